@@ -1,0 +1,20 @@
+#pragma once
+// The Qt 6 Widgets backend: real windows for the same forms. Programs include only this header
+// (no Qt types in it).
+#include <memory>
+#include <string>
+#include "forms/runtime.h"
+
+namespace forms::qt {
+
+// Creates the application object (once per process) and a backend for one runtime.
+std::unique_ptr<Backend> makeBackend(int& argc, char** argv);
+// Runs the event loop until the program ends (Runtime::End or the last visible top-level form
+// is gone). Returns the exit code.
+int exec(Runtime& runtime);
+// Processes pending window events (tests).
+void processEvents();
+// Renders a loaded form into a PNG file (tests and screenshots).
+bool grab(Form& form, const std::string& pngPath);
+
+} // namespace forms::qt
