@@ -1,0 +1,38 @@
+#pragma once
+// Help files. The programs name Windows help files ("ardenhelp.hlp"); what is installed on Linux
+// is an HTML page with the same base name in the same folder ("ardenhelp.html" or ".htm"), or a
+// page per topic ("ardenhelp-<topic>.html"), opened in the user's browser through the launcher.
+// When none is installed the caller shows notInstalledMessage().
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Launcher;
+
+enum class HelpResult { Shown, NotInstalled };
+
+class Help {
+public:
+    explicit Help(Launcher& launcher) : launcher_(launcher) {}
+
+    // topic 0 = the contents page.
+    HelpResult show(const std::string& helpFile, long topic = 0);
+    // The installed page that show() would open for this file and topic, or "".
+    static std::string installedPage(const std::string& helpFile, long topic = 0);
+    // "The help file <name> is not installed." with the file's name.
+    static std::string notInstalledMessage(const std::string& helpFile);
+
+    struct Call {
+        std::string helpFile;
+        long topic = 0;
+        HelpResult result = HelpResult::NotInstalled;
+    };
+    const std::vector<Call>& calls() const { return calls_; }
+
+private:
+    Launcher& launcher_;
+    std::vector<Call> calls_;
+};
+
+} // namespace platform

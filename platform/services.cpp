@@ -1,0 +1,67 @@
+#include "platform/services.h"
+
+#include <filesystem>
+#include "base/error.h"
+#include "base/paths.h"
+#include "platform/programfolder.h"
+
+namespace platform {
+
+RecordingLauncher* Services::recordingLauncher() const {
+    return dynamic_cast<RecordingLauncher*>(launcher.get());
+}
+RecordingDde* Services::recordingDde() const { return dynamic_cast<RecordingDde*>(dde.get()); }
+RecordingSound* Services::recordingSound() const { return dynamic_cast<RecordingSound*>(sound.get()); }
+RecordingDownloader* Services::recordingDownloader() const {
+    return dynamic_cast<RecordingDownloader*>(download.get());
+}
+
+std::unique_ptr<Services> Services::forTesting(const std::string& tempRoot,
+                                               const std::string& installedDataDir) {
+    auto s = std::make_unique<Services>();
+    std::error_code ec;
+    const std::string config = base::joinPath(tempRoot, "config");
+    const std::string applications = base::joinPath(tempRoot, "applications");
+    std::filesystem::create_directories(config, ec);
+    std::filesystem::create_directories(applications, ec);
+    s->programFolder = programFolderIn(tempRoot, "program", installedDataDir);
+    s->settings = std::make_unique<SettingsStore>(config);
+    s->launcher = std::make_unique<RecordingLauncher>();
+    Registry::Options options;
+    options.storeFile = base::joinPath(config, "htmlsuite-registry.ini");
+    options.desktopFolder = applications;
+    options.settings = s->settings.get();
+    options.useProcessEnvironment = false;
+    options.searchPath = "/usr/bin:/bin";
+    s->registry = std::make_unique<Registry>(options);
+    s->dde = std::make_unique<RecordingDde>();
+    s->help = std::make_unique<Help>(*s->launcher);
+    s->clock = std::make_unique<Clock>();
+    s->clock->setFixed(base::DateTime{1998, 12, 25, 19, 5, 9});
+    s->fonts = std::make_unique<Fonts>();
+    s->spell = std::make_unique<SpellChecker>();
+    s->sound = std::make_unique<RecordingSound>();
+    s->download = std::make_unique<RecordingDownloader>();
+    return s;
+}
+
+std::unique_ptr<Services> Services::forUser(const std::string& programName,
+                                            const std::string& installedDataDir) {
+    auto s = std::make_unique<Services>();
+    s->programFolder = platform::programFolder(programName, installedDataDir);
+    s->settings = std::make_unique<SettingsStore>();
+    s->launcher = std::make_unique<ProcessLauncher>();
+    Registry::Options options;
+    options.settings = s->settings.get();
+    s->registry = std::make_unique<Registry>(options);
+    s->dde = std::make_unique<NoDde>();
+    s->help = std::make_unique<Help>(*s->launcher);
+    s->clock = std::make_unique<Clock>();
+    s->fonts = std::make_unique<Fonts>();
+    s->spell = std::make_unique<SpellChecker>();
+    s->sound = std::make_unique<PlayerSound>(*s->launcher);
+    s->download = std::make_unique<NetworkDownloader>();
+    return s;
+}
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/spell.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include "tempdir.h"
+
+using platform::SpellChecker;
+
+namespace {
+class Spell : public testutil::TempDirTest {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        if (!spell.available()) GTEST_SKIP() << "no en_US dictionary in /usr/share/hunspell";
+    }
+    SpellChecker spell;
+};
+
+std::vector<std::string> words(const std::vector<SpellChecker::Misspelling>& m) {
+    std::vector<std::string> out;
+    for (const auto& x : m) out.push_back(x.word);
+    return out;
+}
+} // namespace
+
+TEST_F(Spell, FindsMisspelledWordsWithTheirBytePositions) {
+    const std::string text = "The quikc brown fox doesn't jump over the lazzy dog's 3rd \"tabel\".";
+    auto bad = spell.checkText(text);
+    ASSERT_EQ(words(bad), (std::vector<std::string>{"quikc", "lazzy", "tabel"}));
+    for (const auto& m : bad) EXPECT_EQ(text.substr(m.start, m.length), m.word);
+    EXPECT_EQ(bad[0].start, 4u);
+    // Positions are bytes: a multi-byte word before the mistake moves it by its byte length.
+    spell.addWord("caf\xC3\xA9");
+    auto moved = spell.checkText("caf\xC3\xA9 wrold");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].start, 6u);
+    EXPECT_EQ(moved[0].word, "wrold");
+    EXPECT_TRUE(spell.checkText("'quoted' words, and don\xE2\x80\x99t").empty());
+}
+
+TEST_F(Spell, SuggestsCorrections) {
+    EXPECT_FALSE(spell.check("recieve"));
+    auto s = spell.suggest("recieve");
+    EXPECT_NE(std::find(s.begin(), s.end(), "receive"), s.end());
+    EXPECT_TRUE(spell.check("receive"));
+}
+
+TEST_F(Spell, UserDictionaryIsLoadedExtendedAndSaved) {
+    const std::string dic = path("custom.dic");
+    put(dic, "Ardentine\r\nhtmlsuite\n\n");
+    ASSERT_TRUE(spell.loadUserDictionary(dic));
+    EXPECT_TRUE(spell.checkText("Ardentine and htmlsuite are words").empty());
+    EXPECT_FALSE(spell.check("Orvanta"));
+    spell.addWord("Orvanta");
+    spell.addWord("Orvanta");  // once only
+    EXPECT_TRUE(spell.check("Orvanta"));
+    spell.saveUserDictionary();
+    EXPECT_EQ(get(dic), "Ardentine\nhtmlsuite\nOrvanta\n");
+
+    // Loading another file replaces the user words.
+    ASSERT_TRUE(spell.loadUserDictionary(path("none.dic")));  // missing: no words, no failure
+    EXPECT_FALSE(spell.check("Orvanta"));
+    spell.ignoreWord("Zqxj");
+    EXPECT_TRUE(spell.check("Zqxj"));
+}
+
+TEST(SpellMissing, AMissingDictionaryAcceptsEverything) {
+    SpellChecker none("/no/such/folder", "xx_XX");
+    EXPECT_FALSE(none.available());
+    EXPECT_TRUE(none.check("qwzx"));
+    EXPECT_TRUE(none.checkText("qwzx vbnm").empty());
+    EXPECT_TRUE(none.suggest("qwzx").empty());
+}
