@@ -142,8 +142,14 @@ public:
     // Sends one key as typing does: KeyDown, KeyPress (printable and Enter, Backspace, Tab), KeyUp.
     // Returns the character that survived KeyPress (0 when cancelled or none).
     int userKey(int keyCode, int shiftState, int keyAscii);
+    // Tab and Shift+Tab: focus to the next (previous) tab stop of the form, by TabIndex.
+    void focusNext(bool backwards = false);
 
 protected:
+    // Controls that use Enter or Tab themselves (multi-line text) keep them from the form's
+    // default button and from focus moving.
+    virtual bool takesReturn() const { return false; }
+    virtual bool takesTab() const { return false; }
     virtual void enabledChanged() {}
     virtual void visibleChanged() {}
     // Typing a character that survived KeyPress; text controls insert it.
@@ -151,6 +157,7 @@ protected:
     virtual void keyAction(int keyCode, int shiftState) {}
 
 private:
+    void notifyChildren(Prop p) const;
     Form* form_;
     std::string name_;
     int index_;

@@ -67,10 +67,11 @@ public:
 protected:
     void typed(int keyAscii) override;
     void keyAction(int keyCode, int shiftState) override;
+    bool takesReturn() const override { return multiLine_; }
 private:
     void changeText(std::string t, std::size_t caret);
     std::string text_;
-    std::size_t selStart_ = 0, selLength_ = 0;
+    std::size_t selStart_ = 0, selLength_ = 0, anchor_ = 0;
     bool multiLine_ = false, locked_ = false;
     int maxLength_ = 0, scrollBars_ = 0, alignment_ = 0, borderStyle_ = 1;
     std::string passwordChar_;
@@ -136,10 +137,22 @@ public:
 
     void userReplace(std::size_t pos, std::size_t len, std::string_view text);
     void userSelect(std::size_t start, std::size_t len);
+
+    // A view follows the model through this observer (the box itself observes the model to fire
+    // Change and SelChange, and forwards every notification here). Without one, the peer is told
+    // through changed(Prop::Text / Selection / Format).
+    void setViewObserver(RichTextObserver* o) { viewObserver_ = o; }
+    RichTextObserver* viewObserver() const { return viewObserver_; }
 protected:
     void typed(int keyAscii) override;
     void keyAction(int keyCode, int shiftState) override;
+    bool takesReturn() const override { return true; }
+    bool takesTab() const override { return true; }
 private:
+    // Runs a change of the model; Change and SelChange fire once, after it.
+    void runEdit(const std::function<void()>& edit);
+    void fireSelChange();
+    void changeSelFormat(const std::function<void(CharFormat&)>& change);
     void textReset() override;
     void textReplaced(std::size_t, std::size_t, std::string_view) override;
     void formatChanged(std::size_t, std::size_t) override;
@@ -150,6 +163,10 @@ private:
     int bulk_ = 0;
     std::string fileName_;
     bool changed_ = false;
+    int editDepth_ = 0;
+    bool pendingChange_ = false, pendingSel_ = false, inSelChange_ = false;
+    std::size_t anchor_ = 0;
+    RichTextObserver* viewObserver_ = nullptr;
 };
 
 // Buttons: the standard command button and the 3-D picture button share one model.
@@ -172,6 +189,9 @@ public:
     void setBevelWidth(int w) { bevelWidth_ = w; notify(Prop::Other); }
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool b) { autoSize_ = b; }
+protected:
+    void keyAction(int keyCode, int shiftState) override;   // Enter and Space press it
+    bool takesReturn() const override { return true; }
 private:
     std::string caption_, picture_;
     bool default_ = false, cancel_ = false, value_ = false, autoSize_ = false;
@@ -189,6 +209,8 @@ public:
     int value() const { return value_; }
     void setValue(int v);
     void userClick() override;       // toggles and fires Click
+protected:
+    void keyAction(int keyCode, int shiftState) override;
 private:
     std::string caption_;
     int value_ = 0;
@@ -400,6 +422,7 @@ public:
     void refresh();
     Event<> onChange;
     void userOpen(int index);                     // double-click: the folder becomes the path
+    void userDblClick() override;                 // opens the chosen folder
 private:
     std::string path_;
     std::vector<std::string> parents_;            // from the root down to the current folder
@@ -611,11 +634,13 @@ public:
     Event<> onTimer;
     void fire();                     // called by the runtime's scheduler
     std::uint64_t generation() const { return generation_; }
-private:
+    // Counting: Enabled, Interval above 0, and its form loaded.
+    bool running() const;
+    // Tells the backend to start counting afresh (or to stop).
+    void reschedule();
 protected:
     void enabledChanged() override;
 private:
-    void reschedule();
     int interval_ = 0;
     std::uint64_t generation_ = 0;
 };

@@ -102,6 +102,10 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     Control* findControl(const std::string& name, int index = -1) const;
     Control* activeControl() const { return activeControl_; }
+    // The menu item whose shortcut is that key on the menu bar this form shows, or nullptr.
+    Menu* menuForShortcut(int keyCode, int shiftState);
+    // A key pressed while the form itself has the focus (no control to take it).
+    int userKey(int keyCode, int shiftState, int keyAscii);
 
     Event<> onLoad;
     Event<> onActivate;
@@ -172,10 +176,13 @@ public:
     void addChild(Form* f);
     void removeChild(Form* f);
     void childActivated(Form* f);
+    // A child object is going away: forget it without any event.
+    void forgetChild(Form* f);
 protected:
     bool unloadChildren(int mode) override;
 private:
     std::vector<Form*> children_;
+    std::vector<Form*> history_;    // activation order, the latest last
     Form* active_ = nullptr;
 };
 

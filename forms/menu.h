@@ -54,6 +54,15 @@ public:
     Event<> onOpen;
     // The user's choice: fires Click (and opens parents first, as a menu bar does).
     void userChoose();
+    // Opening this menu (a menu bar title or a sub-menu): Open, then Click, which the programs use
+    // to enable or check the items inside before they show.
+    void open();
+    // Opens every menu above this one, from the menu bar down.
+    void openParents();
+    // "Ctrl+Shift+B" -> key code 'B' and shift state Ctrl|Shift; false when it is no shortcut.
+    static bool parseShortcut(const std::string& text, int& keyCode, int& shiftState);
+    // The item below this one whose shortcut is that key, or nullptr.
+    Menu* findShortcut(int keyCode, int shiftState);
     bool effectivelyEnabled() const;
     bool effectivelyVisible() const;
 

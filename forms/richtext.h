@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 #include <functional>
+#include <optional>
 
 namespace forms {
 
@@ -78,6 +79,9 @@ public:
     // Applies `change` to the format of every character in [pos, pos+length).
     void changeFormat(std::size_t pos, std::size_t length, const std::function<void(CharFormat&)>& change);
     void setColor(std::size_t pos, std::size_t length, Color c);
+    // Formatting of an empty selection: the format the next text typed at the caret takes
+    // (forgotten when the caret moves), as the original control's SelColor with nothing selected.
+    void changeInsertionFormat(const std::function<void(CharFormat&)>& change);
     // Runs as (start, length, format) for a range, in order; handy for tests and views.
     struct Span { std::size_t start; std::size_t length; CharFormat format; };
     std::vector<Span> spans(std::size_t pos = 0, std::size_t length = SIZE_MAX) const;
@@ -108,12 +112,18 @@ private:
     void mergeAround(std::size_t first, std::size_t last);
     void editRuns(std::size_t pos, std::size_t removed, std::size_t inserted, std::uint32_t insertedFormat);
     void ensureLines() const;
+    std::uint32_t insertionFormat(std::size_t pos, std::size_t removed) const;
+    void rawReplace(std::size_t pos, std::size_t length, std::string_view text);
+    void selectionMoved();
 
     std::string text_;
     std::size_t selStart_ = 0, selLength_ = 0;
     std::vector<CharFormat> formats_;
     std::vector<FormatRun> runs_;
     long rightMargin_ = 0;
+    std::uint32_t lastInterned_ = 0;
+    std::optional<std::uint32_t> insertFormat_;
+    std::size_t insertFormatPos_ = 0;
 
     bool hasUndo_ = false;
     bool undoIsTyping_ = false;

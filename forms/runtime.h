@@ -73,6 +73,9 @@ public:
     virtual void mousePointerChanged(int) {}
     virtual void doEvents() {}
     virtual void quit() {}
+    // Tests hold references to forms they closed and ask them afterwards whether they are loaded:
+    // the headless backend keeps unloaded form objects until the runtime ends.
+    virtual bool keepUnloadedForms() const { return false; }
 };
 
 class Runtime {
@@ -144,12 +147,17 @@ public:
     // Form life cycle steps, called by Form.
     void formLoading(Form& f);
     void formUnloaded(Form& f);
+    void formHidden(Form& f);
+    // A form or control object is going away: forget every pointer to it.
+    void forgetForm(Form* f);
+    void forgetControl(Control* c);
 
 private:
     void adoptForm(std::unique_ptr<Form> f);
     std::unique_ptr<Backend> backend_;
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<std::unique_ptr<Form>> graveyard_;
+    std::vector<Form*> activation_;   // top-level forms in activation order, the latest last
     Form* activeForm_ = nullptr;
     Control* focused_ = nullptr;
     std::vector<Timer*> timers_;

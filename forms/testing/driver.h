@@ -47,6 +47,7 @@ struct DialogAnswer {
 };
 
 class HeadlessBackend;
+struct DriverLink;
 
 class Driver {
 public:
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<Runtime> runtime_;
     Runtime* rt_ = nullptr;
     HeadlessBackend* backend_ = nullptr;
+    std::shared_ptr<DriverLink> link_;
     std::deque<int> msgAnswers_;
     std::deque<std::optional<std::string>> inputAnswers_;
     std::deque<DialogAnswer> dialogAnswers_;
