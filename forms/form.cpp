@@ -294,7 +294,18 @@ void MDIForm::Arrange(int how) {
     std::vector<Form*> open;
     for (Form* c : children_)
         if (c->loaded() && c->visible()) open.push_back(c);
-    const int W = scaleWidth(), H = scaleHeight();
+    // The workspace is what the docked bars (aligned picture boxes and panels) leave free.
+    int W = scaleWidth(), H = scaleHeight();
+    for (Control* c : controls()) {
+        if (c->container() || !c->visible()) continue;
+        int align = 0;
+        if (auto* p = dynamic_cast<PictureBox*>(c)) align = p->align();
+        else if (auto* p = dynamic_cast<Panel*>(c)) align = p->align();
+        if (align == 1 || align == 2) H -= c->height();
+        else if (align == 3 || align == 4) W -= c->width();
+    }
+    W = std::max(0, W);
+    H = std::max(0, H);
     if (how == 3) {
         int x = 0;
         for (Form* c : open)

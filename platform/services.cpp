@@ -15,6 +15,7 @@ RecordingSound* Services::recordingSound() const { return dynamic_cast<Recording
 RecordingDownloader* Services::recordingDownloader() const {
     return dynamic_cast<RecordingDownloader*>(download.get());
 }
+RecordingPrinter* Services::recordingPrinter() const { return dynamic_cast<RecordingPrinter*>(printer.get()); }
 
 std::unique_ptr<Services> Services::forTesting(const std::string& tempRoot,
                                                const std::string& installedDataDir) {
@@ -42,6 +43,7 @@ std::unique_ptr<Services> Services::forTesting(const std::string& tempRoot,
     s->spell = std::make_unique<SpellChecker>();
     s->sound = std::make_unique<RecordingSound>();
     s->download = std::make_unique<RecordingDownloader>();
+    s->printer = std::make_unique<RecordingPrinter>();
     return s;
 }
 
@@ -61,6 +63,7 @@ std::unique_ptr<Services> Services::forUser(const std::string& programName,
     s->spell = std::make_unique<SpellChecker>();
     s->sound = std::make_unique<PlayerSound>(*s->launcher);
     s->download = std::make_unique<NetworkDownloader>();
+    s->printer = makeSystemPrinter();
     return s;
 }
 

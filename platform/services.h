@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/launcher.h"
+#include "platform/printer.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
@@ -27,18 +28,20 @@ struct Services {
     std::unique_ptr<SpellChecker> spell;
     std::unique_ptr<Sound> sound;
     std::unique_ptr<Downloader> download;
+    std::unique_ptr<Printer> printer;
 
     // The fakes of forTesting (nullptr for forUser).
     RecordingLauncher* recordingLauncher() const;
     RecordingDde* recordingDde() const;
     RecordingSound* recordingSound() const;
     RecordingDownloader* recordingDownloader() const;
+    RecordingPrinter* recordingPrinter() const;
 
     // Every real implementation pointed at folders under tempRoot (created): settings in
     // "<tempRoot>/config", registry store "<tempRoot>/config/htmlsuite-registry.ini", desktop
     // entries in "<tempRoot>/applications", program folder "<tempRoot>/program" seeded from
     // installedDataDir when given; the browser search sees no $BROWSER and PATH=/usr/bin:/bin.
-    // Launcher, DDE, sound and download are the recording fakes; the clock is fixed at
+    // Launcher, DDE, sound, download and printer are the recording fakes; the clock is fixed at
     // 25 December 1998, 19:05:09.
     static std::unique_ptr<Services> forTesting(const std::string& tempRoot,
                                                 const std::string& installedDataDir = {});

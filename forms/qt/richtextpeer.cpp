@@ -1,0 +1,631 @@
+// The rich-text view: a QTextEdit showing a RichText model.
+//
+// The model counts UTF-8 bytes and a CR LF as two; the QTextDocument counts UTF-16 units and one
+// position per line break (a block separator). A table of lines holds, for each line (= block),
+// its start in both counts and the width of its line break in the model, so a position maps in
+// O(log lines + length of its line), and an edit updates only the lines it touches (plus a shift
+// of the starts after it). Only the changed range goes to the document, formats in one edit block.
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
+#include <algorithm>
+#include "forms/qt/peers.h"
+#include "forms/qt/util.h"
+
+namespace forms::qt {
+
+namespace {
+
+class RichTextPeer;
+
+// The editor widget: plain pastes, Shift+Enter as Enter (the model knows no soft breaks), and
+// the control's own undo on Ctrl+Z.
+class RichEdit : public QTextEdit {
+public:
+    explicit RichEdit(QWidget* parent) : QTextEdit(parent) {}
+    std::function<void()> onUndo;
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ShiftModifier)) {
+            QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(), e->isAutoRepeat(), e->count());
+            QTextEdit::keyPressEvent(&plain);
+            e->setAccepted(plain.isAccepted());
+            return;
+        }
+        if (e->matches(QKeySequence::Undo)) {
+            if (onUndo) onUndo();
+            e->accept();
+            return;
+        }
+        if (e->matches(QKeySequence::Redo)) { e->accept(); return; }
+        QTextEdit::keyPressEvent(e);
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source || !source->hasText()) return;
+        QMimeData plain;
+        plain.setText(source->text());
+        QTextEdit::insertFromMimeData(&plain);
+    }
+};
+
+class RichTextPeer : public ControlPeerBase, private RichTextObserver {
+public:
+    RichTextPeer(QtBackend& be, RichTextBox& box) : ControlPeerBase(be, box), box_(box) {}
+
+    void create(QWidget* parent) {
+        auto* e = new RichEdit(parent);
+        edit_ = e;
+        doc_ = e->document();
+        doc_->setUndoRedoEnabled(false);
+        e->setAcceptRichText(false);
+        e->setTabStopDistance(48);
+        e->onUndo = [this] {
+            RichTextBox* b = &box_;
+            userCall(rt(), [b] { b->undo(); });
+        };
+        QObject::connect(doc_, &QTextDocument::contentsChange, this,
+                         [this](int p, int removed, int added) { viewEdited(p, removed, added); });
+        QObject::connect(e, &QTextEdit::cursorPositionChanged, this, [this] { viewSelected(); });
+        QObject::connect(e, &QTextEdit::selectionChanged, this, [this] { viewSelected(); });
+        flushTimer_.setSingleShot(true);
+        QObject::connect(&flushTimer_, &QTimer::timeout, this, [this] { if (!box_.inBulkFormat()) flush(); });
+        box_.setViewObserver(this);
+        rebuild();
+        start(e);
+    }
+    ~RichTextPeer() override { release(); }
+    void detach() override {
+        if (box_.viewObserver() == this) box_.setViewObserver(nullptr);
+    }
+    bool editsText() const override { return true; }
+    bool multiLineText() const override { return true; }
+
+    // --- wrapped line queries, from the view's layout
+    long lineFromChar(std::size_t pos) const override {
+        if (!layoutReady()) return -1;
+        const_cast<RichTextPeer*>(this)->flush();
+        int d = toDoc(std::min(pos, box_.model().length()));
+        QTextBlock target = doc_->findBlock(d);
+        ensureLayout(target);
+        long line = 0;
+        for (QTextBlock b = doc_->begin(); b.isValid() && b != target; b = b.next()) line += linesOf(b);
+        if (QTextLayout* l = target.layout(); l && l->lineCount() > 0)
+            line += l->lineForTextPosition(d - target.position()).lineNumber();
+        return line;
+    }
+    long lineIndex(long line) const override {
+        if (!layoutReady() || line < 0) return -1;
+        const_cast<RichTextPeer*>(this)->flush();
+        ensureLayout(doc_->lastBlock());
+        long seen = 0;
+        for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next()) {
+            long n = linesOf(b);
+            if (line < seen + n) {
+                QTextLayout* l = b.layout();
+                int off = (l && l->lineCount() > 0) ? l->lineAt(static_cast<int>(line - seen)).textStart() : 0;
+                return static_cast<long>(toModel(b.position() + off));
+            }
+            seen += n;
+        }
+        return -1;
+    }
+    long lineCount() const override {
+        if (!layoutReady()) return -1;
+        const_cast<RichTextPeer*>(this)->flush();
+        ensureLayout(doc_->lastBlock());
+        long n = 0;
+        for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next()) n += linesOf(b);
+        return n;
+    }
+
+    // Applies what waits (formats of a bulk pass, the selection).
+    void flush() {
+        if (!dirty_.empty()) {
+            auto ranges = std::move(dirty_);
+            dirty_.clear();
+            std::sort(ranges.begin(), ranges.end());
+            std::vector<std::pair<std::size_t, std::size_t>> merged;
+            for (auto& r : ranges) {
+                if (!merged.empty() && r.first <= merged.back().second) merged.back().second = std::max(merged.back().second, r.second);
+                else merged.push_back(r);
+            }
+            applyFormats(merged);
+        }
+        if (selDirty_) {
+            selDirty_ = false;
+            pushSelection();
+        }
+    }
+
+protected:
+    void update(Prop p) override {
+        switch (p) {
+        case Prop::Font:
+            doc_->setDefaultFont(toQFont(box_.font()));
+            formatCache_.clear();
+            break;
+        case Prop::Format:
+            // The end of a bulk pass (or a box without a view observer).
+            flush();
+            break;
+        case Prop::Text:
+        case Prop::Selection:
+            if (box_.viewObserver() != this) { rebuild(); }
+            break;
+        case Prop::Margin: {
+            long m = box_.rightMargin();
+            if (m > 0) {
+                edit_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+                edit_->setLineWrapColumnOrWidth(std::max(1, px(static_cast<int>(std::min<long>(m, 15L * 100000)))));
+            } else {
+                edit_->setLineWrapMode(QTextEdit::WidgetWidth);
+            }
+            break;
+        }
+        case Prop::Locked:
+            edit_->setReadOnly(box_.locked());
+            if (box_.locked())
+                edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            break;
+        case Prop::Colors: {
+            QPalette pal = edit_->palette();
+            pal.setColor(QPalette::Base, toQColor(box_.backColor()));
+            applyHideSelection(pal);
+            edit_->setPalette(pal);
+            break;
+        }
+        case Prop::Other: {
+            int s = box_.scrollBars();
+            edit_->setHorizontalScrollBarPolicy((s & 1) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            edit_->setVerticalScrollBarPolicy((s & 2) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            QPalette pal = edit_->palette();
+            applyHideSelection(pal);
+            edit_->setPalette(pal);
+            break;
+        }
+        default: break;
+        }
+    }
+
+private:
+    struct Line {
+        std::size_t m;       // first byte in the model
+        int d;               // first position in the document (its block's position)
+        std::uint8_t brk;    // bytes of the line break that ends it (0 for the last line)
+    };
+
+    // ------------------------------------------------------------------ table queries
+    const std::string& text() const { return box_.model().text(); }
+    std::size_t lineOfM(std::size_t pos) const {
+        auto it = std::upper_bound(lines_.begin(), lines_.end(), pos, [](std::size_t p, const Line& l) { return p < l.m; });
+        return static_cast<std::size_t>(it - lines_.begin()) - 1;
+    }
+    std::size_t lineOfD(int pos) const {
+        auto it = std::upper_bound(lines_.begin(), lines_.end(), pos, [](int p, const Line& l) { return p < l.d; });
+        return static_cast<std::size_t>(it - lines_.begin()) - 1;
+    }
+    // The end of a line's text (before its break), in the model as the table has it.
+    std::size_t contentEndM(std::size_t i, std::size_t modelLen) const {
+        return i + 1 < lines_.size() ? lines_[i + 1].m - lines_[i].brk : modelLen;
+    }
+    int contentEndD(std::size_t i) const { return i + 1 < lines_.size() ? lines_[i + 1].d - 1 : docLen_; }
+
+    // Model position -> document position, with the model and the table agreeing.
+    int toDoc(std::size_t pos) const {
+        const std::string& t = text();
+        std::size_t i = lineOfM(pos);
+        std::size_t end = contentEndM(i, t.size());
+        std::size_t p = std::min(pos, end);
+        return lines_[i].d + static_cast<int>(unitsOf(t, lines_[i].m, p, true));
+    }
+    // Document position -> model position (never inside a character or a CR LF).
+    std::size_t toModel(int dpos) const {
+        const std::string& t = text();
+        if (dpos <= 0) return 0;
+        std::size_t i = lineOfD(dpos);
+        std::size_t end = contentEndM(i, t.size());
+        int off = std::min(dpos, contentEndD(i)) - lines_[i].d;
+        return bytesForUnits(std::string_view(t.data(), end), lines_[i].m, static_cast<std::size_t>(off), true);
+    }
+
+    // ------------------------------------------------------------------ whole text
+    void scanLines(const std::string& t, std::size_t from, std::size_t to, std::size_t m0, int d0,
+                   std::vector<Line>& out, std::uint8_t& firstBrk) const {
+        // Lines starting after each break found in [from, to); `firstBrk` gets the width of the
+        // first break (the one ending the line that holds `from`).
+        bool first = true;
+        std::size_t segStart = from;
+        int d = d0 + static_cast<int>(unitsOf(t, m0, from, true));
+        for (std::size_t i = from; i < to;) {
+            char c = t[i];
+            if (c == '\r' || c == '\n') {
+                std::uint8_t w = (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ? 2 : 1;
+                d += static_cast<int>(unitsOf(t, segStart, i, true)) + 1;
+                i += w;
+                segStart = i;
+                if (first) { firstBrk = w; first = false; }
+                else out.back().brk = w;
+                out.push_back(Line{i, d, 0});
+                continue;
+            }
+            ++i;
+        }
+    }
+
+    void rebuild() {
+        const std::string& t = text();
+        lines_.assign(1, Line{0, 0, 0});
+        std::uint8_t firstBrk = 0;
+        std::vector<Line> more;
+        scanLines(t, 0, t.size(), 0, 0, more, firstBrk);
+        if (!more.empty()) {
+            lines_[0].brk = firstBrk;
+            lines_.insert(lines_.end(), more.begin(), more.end());
+        }
+        docLen_ = lines_.back().d + static_cast<int>(unitsOf(t, lines_.back().m, t.size(), true));
+        dirty_.clear();
+        const int scroll = edit_->verticalScrollBar()->value();
+        {
+            SyncGuard g(applying_);
+            doc_->setDefaultFont(toQFont(box_.font()));
+            doc_->setPlainText(toView(t, true));
+        }
+        applyFormats({{0, t.size()}});
+        edit_->verticalScrollBar()->setValue(scroll);
+        pushSelection();
+        if (doc_->characterCount() - 1 != docLen_) qWarning("forms: rich-text view lost count of its text");
+    }
+
+    // ------------------------------------------------------------------ formats
+    const QTextCharFormat& charFormat(std::uint32_t index) {
+        const auto& formats = box_.model().formats();
+        if (formatCache_.size() < formats.size()) formatCache_.resize(formats.size());
+        auto& slot = formatCache_[index];
+        const CharFormat& cf = formats[index];
+        if (!slot.first || !(slot.second == cf)) {
+            QTextCharFormat f;
+            // The control's own face is the document's default font.
+            if (!cf.fontName.empty() && cf.fontName != box_.font().name) {
+                QFont q = toQFont(Font{cf.fontName, cf.fontSize > 0 ? cf.fontSize : box_.font().size});
+                f.setFontFamilies(q.families());
+            }
+            if (cf.fontSize > 0) f.setFontPointSize(cf.fontSize);
+            f.setFontWeight(cf.bold ? QFont::Bold : QFont::Normal);
+            f.setFontItalic(cf.italic);
+            f.setFontUnderline(cf.underline);
+            f.setForeground(QBrush(toQColor(cf.color)));
+            slot.first = std::make_unique<QTextCharFormat>(f);
+            slot.second = cf;
+        }
+        return *slot.first;
+    }
+
+    // Applies the model's runs over sorted, disjoint model ranges, in one edit block. Positions
+    // are mapped in one sweep: each range walks its lines once.
+    void applyFormats(const std::vector<std::pair<std::size_t, std::size_t>>& ranges) {
+        const std::string& t = text();
+        const auto& runs = box_.model().runs();
+        if (t.empty() || runs.empty()) return;
+        SyncGuard g(applying_);
+        QTextCursor c(doc_);
+        c.beginEditBlock();
+        for (auto [s, e] : ranges) {
+            e = std::min(e, t.size());
+            if (s >= e) continue;
+            auto it = std::upper_bound(runs.begin(), runs.end(), s, [](std::size_t p, const FormatRun& r) { return p < r.start; });
+            std::size_t k = it == runs.begin() ? 0 : static_cast<std::size_t>(it - runs.begin()) - 1;
+            // The sweep: line i, model position mpos in it, document position dpos.
+            std::size_t i = lineOfM(s);
+            std::size_t mpos = lines_[i].m;
+            int dpos = lines_[i].d;
+            auto mapTo = [&](std::size_t target) {
+                while (i + 1 < lines_.size() && lines_[i + 1].m <= target) {
+                    ++i;
+                    mpos = lines_[i].m;
+                    dpos = lines_[i].d;
+                }
+                std::size_t end = std::min(target, contentEndM(i, t.size()));
+                if (end > mpos) {
+                    dpos += static_cast<int>(unitsOf(t, mpos, end, true));
+                    mpos = end;
+                }
+                // A position inside a line break counts as the end of its line.
+                return dpos;
+            };
+            std::size_t from = s;
+            int dFrom = mapTo(from);
+            for (; k < runs.size() && runs[k].start < e; ++k) {
+                std::size_t runEnd = k + 1 < runs.size() ? runs[k + 1].start : t.size();
+                std::size_t to = std::min(runEnd, e);
+                if (to <= from) continue;
+                int dTo = (to >= t.size()) ? docLen_ : mapTo(to);
+                if (dTo > dFrom) {
+                    c.setPosition(dFrom);
+                    c.setPosition(dTo, QTextCursor::KeepAnchor);
+                    c.setCharFormat(charFormat(runs[k].format));
+                }
+                from = to;
+                dFrom = dTo;
+            }
+        }
+        c.endEditBlock();
+    }
+    void applyHideSelection(QPalette& pal) {
+        if (box_.hideSelection()) {
+            pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Base));
+            pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::Text));
+        } else {
+            pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+            pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
+        }
+    }
+
+    // ------------------------------------------------------------------ model -> view
+    void textReset() override {
+        ++modelChanges_;
+        if (needResync_ || inUserEdit_) { needResync_ = true; return; }
+        rebuild();
+    }
+
+    void textReplaced(std::size_t pos, std::size_t removed, std::string_view inserted) override {
+        ++modelChanges_;
+        bool echo = false;
+        if (expect_.active) {
+            expect_.active = false;
+            if (pos == expect_.pos && removed == expect_.removed && inserted == expect_.text) echo = true;
+            else needResync_ = true;     // the model did something else than the view shows
+        }
+        if (needResync_) return;         // the whole view is rebuilt at the end of the user's edit
+        replaceLines(pos, removed, inserted.size(), !echo);
+    }
+
+    void formatChanged(std::size_t pos, std::size_t length) override {
+        if (needResync_) return;
+        if (box_.inBulkFormat() || inUserEdit_) {
+            dirty_.push_back({pos, pos + length});
+            if (!inUserEdit_) flushTimer_.start(0);
+            return;
+        }
+        applyFormats({{pos, pos + length}});
+    }
+
+    void selectionChanged() override {
+        ++modelChanges_;
+        if (inUserEdit_ || box_.inBulkFormat()) { selDirty_ = true; if (!inUserEdit_) flushTimer_.start(0); return; }
+        pushSelection();
+    }
+
+    void pushSelection() {
+        if (needResync_ || !edit_) return;
+        const RichText& m = box_.model();
+        int s = toDoc(m.selStart());
+        int e = toDoc(m.selStart() + m.selLength());
+        QTextCursor cur = edit_->textCursor();
+        if (std::min(cur.anchor(), cur.position()) == s && std::max(cur.anchor(), cur.position()) == e) return;
+        SyncGuard g(syncing_);
+        cur.setPosition(s);
+        cur.setPosition(e, QTextCursor::KeepAnchor);
+        edit_->setTextCursor(cur);
+    }
+
+    // The model replaced [pos, pos+removed) by `inserted` bytes (its text is the new one now).
+    // Updates the table, and the document too unless it shows the change already.
+    void replaceLines(std::size_t pos, std::size_t removed, std::size_t inserted, bool touchDoc) {
+        const std::string& t = text();
+        const std::size_t oldLen = t.size() + removed - inserted;
+        const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(inserted) - static_cast<std::ptrdiff_t>(removed);
+        // Widen the window so that no CR LF pair is cut at its edges: a CR before it, an LF after.
+        std::size_t a = pos;
+        if (a > 0 && t[a - 1] == '\r') --a;
+        std::size_t bNew = pos + inserted, bOld = pos + removed;
+        if (bNew < t.size() && t[bNew] == '\n') { ++bNew; ++bOld; }
+        // Document positions of the window in the old text.
+        const std::size_t L = lineOfM(a);
+        const int dA = lines_[L].d + static_cast<int>(unitsOf(t, lines_[L].m, a, true));
+        const std::size_t K = lineOfM(bOld);
+        int dB;
+        if (lines_[K].m >= pos + removed) {
+            std::size_t ms = lines_[K].m + static_cast<std::size_t>(delta);
+            dB = lines_[K].d + static_cast<int>(unitsOf(t, ms, bOld + static_cast<std::size_t>(delta), true));
+        } else {
+            std::size_t endOld = contentEndM(K, oldLen);
+            dB = contentEndD(K) - static_cast<int>(unitsOf(t, bOld + static_cast<std::size_t>(delta),
+                                                          endOld + static_cast<std::size_t>(delta), true));
+        }
+        const std::uint8_t lastBrk = lines_[K].brk;
+        // The lines the new window makes.
+        std::vector<Line> fresh;
+        std::uint8_t firstBrk = 0;
+        scanLines(t, a, bNew, a, dA, fresh, firstBrk);
+        const int newUnits = static_cast<int>(unitsOf(t, a, bNew, true));
+        const int dd = newUnits - (dB - dA);
+        if (fresh.empty()) {
+            lines_[L].brk = lastBrk;
+        } else {
+            lines_[L].brk = firstBrk;
+            fresh.back().brk = lastBrk;
+        }
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(L + 1), lines_.begin() + static_cast<std::ptrdiff_t>(K + 1));
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(L + 1), fresh.begin(), fresh.end());
+        const std::size_t after = L + 1 + fresh.size();
+        if (delta != 0 || dd != 0)
+            for (std::size_t i = after; i < lines_.size(); ++i) {
+                lines_[i].m = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lines_[i].m) + delta);
+                lines_[i].d += dd;
+            }
+        docLen_ += dd;
+        // Format ranges still waiting move with the text.
+        for (auto& r : dirty_) {
+            if (r.second <= pos) continue;
+            if (r.first >= pos + removed) {
+                r.first = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(r.first) + delta);
+                r.second = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(r.second) + delta);
+            } else {
+                r.first = std::min(r.first, pos);
+                r.second = r.second <= pos + removed ? pos + inserted
+                                                     : static_cast<std::size_t>(static_cast<std::ptrdiff_t>(r.second) + delta);
+            }
+        }
+        if (!touchDoc) return;
+        {
+            SyncGuard g(applying_);
+            QTextCursor c(doc_);
+            c.beginEditBlock();
+            c.setPosition(dA);
+            c.setPosition(dB, QTextCursor::KeepAnchor);
+            if (bNew > a) {
+                // The new text, run by run, so it arrives in its formats.
+                c.removeSelectedText();
+                const auto& runs = box_.model().runs();
+                auto it = std::upper_bound(runs.begin(), runs.end(), a, [](std::size_t p, const FormatRun& r) { return p < r.start; });
+                std::size_t k = it == runs.begin() ? 0 : static_cast<std::size_t>(it - runs.begin()) - 1;
+                std::size_t from = a;
+                for (; k < runs.size() && from < bNew; ++k) {
+                    std::size_t runEnd = k + 1 < runs.size() ? runs[k + 1].start : t.size();
+                    std::size_t to = std::min(runEnd, bNew);
+                    if (to <= from) continue;
+                    c.insertText(toView(std::string_view(t).substr(from, to - from), true), charFormat(runs[k].format));
+                    from = to;
+                }
+            } else {
+                c.removeSelectedText();
+            }
+            c.endEditBlock();
+        }
+        if (doc_->characterCount() - 1 != docLen_) {
+            qWarning("forms: rich-text view out of step; showing the text afresh");
+            rebuild();
+        }
+    }
+
+    // ------------------------------------------------------------------ view -> model
+    void viewEdited(int p, int removed, int added) {
+        if (applying_ || syncing_) return;
+        const int oldLen = docLen_;
+        const int newLen = doc_->characterCount() - 1;
+        // Qt may report a range that runs over the end (its final block separator).
+        int eOld = p + removed, eNew = p + added;
+        if (eOld > oldLen) { int over = eOld - oldLen; eOld -= over; eNew -= over; }
+        if (eNew > newLen) { int over = eNew - newLen; eOld -= over; eNew -= over; }
+        if (p < 0 || eOld < p || eNew < p || eNew - eOld != newLen - oldLen) { p = 0; eOld = oldLen; eNew = newLen; }
+        const std::string& t = text();
+        const std::size_t mp = toModel(p), me = toModel(eOld);
+        const QString oldView = toView(std::string_view(t).substr(mp, me - mp), true);
+        QTextCursor c(doc_);
+        c.setPosition(p);
+        c.setPosition(eNew, QTextCursor::KeepAnchor);
+        const QString newView = c.selectedText();
+        // The reported range is often wider than the edit: keep what did not change.
+        qsizetype pre = 0;
+        const qsizetype maxPre = std::min(oldView.size(), newView.size());
+        while (pre < maxPre && oldView[pre] == newView[pre]) ++pre;
+        if (pre > 0 && QChar::isHighSurrogate(oldView[pre - 1].unicode())) --pre;
+        qsizetype suf = 0;
+        while (suf < oldView.size() - pre && suf < newView.size() - pre &&
+               oldView[oldView.size() - 1 - suf] == newView[newView.size() - 1 - suf]) ++suf;
+        if (suf > 0 && QChar::isLowSurrogate(oldView[oldView.size() - suf].unicode())) --suf;
+        const std::size_t from = bytesForUnits(t, mp, static_cast<std::size_t>(pre), true);
+        const std::size_t to = bytesForUnits(std::string_view(t.data(), me), from,
+                                             static_cast<std::size_t>(oldView.size() - pre - suf), true);
+        std::string ins = fromView(QStringView(newView).mid(pre, newView.size() - pre - suf), true);
+        if (from == to && ins.empty()) return;     // formatting only: the model's formats stand
+        expect_ = Expect{true, from, to - from, ins};
+        inUserEdit_ = true;
+        QPointer<ControlPeerBase> self(this);
+        RichTextBox* box = &box_;
+        userCall(rt(), [&] { box->userReplace(from, to - from, ins); });
+        if (!self) return;
+        inUserEdit_ = false;
+        if (expect_.active) {
+            // The model did not take the edit (a locked box): show its text again.
+            expect_.active = false;
+            needResync_ = true;
+        }
+        if (needResync_) {
+            needResync_ = false;
+            rebuild();
+            return;
+        }
+        // The typed text takes the model's formats (it mostly has them: both take the format
+        // before the caret); then whatever waited.
+        if (!ins.empty() && !viewHasModelFormat(from, from + ins.size())) dirty_.push_back({from, from + ins.size()});
+        selDirty_ = true;
+        flush();
+    }
+
+    // Whether the document shows [s, e) in the model's formats already (one run, short text).
+    bool viewHasModelFormat(std::size_t s, std::size_t e) {
+        const auto& runs = box_.model().runs();
+        auto it = std::upper_bound(runs.begin(), runs.end(), s, [](std::size_t p, const FormatRun& r) { return p < r.start; });
+        std::size_t k = it == runs.begin() ? 0 : static_cast<std::size_t>(it - runs.begin()) - 1;
+        std::size_t runEnd = k + 1 < runs.size() ? runs[k + 1].start : box_.model().length();
+        if (runEnd < e || e - s > 64) return false;
+        const QTextCharFormat& want = charFormat(runs[k].format);
+        const int d0 = toDoc(s), d1 = toDoc(e);
+        for (int d = d0; d < d1; ++d) {
+            QTextBlock b = doc_->findBlock(d);
+            if (!b.isValid()) return false;
+            if (d == b.position() + b.length() - 1) continue;     // a line break
+            QTextBlock::iterator fi = b.begin();
+            while (!fi.atEnd() && !(d >= fi.fragment().position() && d < fi.fragment().position() + fi.fragment().length())) ++fi;
+            if (fi.atEnd()) return false;
+            QTextCharFormat have = fi.fragment().charFormat();
+            if (have.foreground() != want.foreground() || have.fontWeight() != want.fontWeight() ||
+                have.fontItalic() != want.fontItalic() || have.fontUnderline() != want.fontUnderline() ||
+                have.fontFamilies() != want.fontFamilies() || have.fontPointSize() != want.fontPointSize())
+                return false;
+        }
+        return true;
+    }
+
+    void viewSelected() {
+        if (applying_ || syncing_ || inUserEdit_) return;
+        if (doc_->characterCount() - 1 != docLen_) return;    // an edit is on its way
+        QTextCursor cur = edit_->textCursor();
+        std::size_t s = toModel(std::min(cur.anchor(), cur.position()));
+        std::size_t e = toModel(std::max(cur.anchor(), cur.position()));
+        const RichText& m = box_.model();
+        if (s == m.selStart() && e - s == m.selLength()) return;
+        RichTextBox* box = &box_;
+        userCall(rt(), [&] { box->userSelect(s, e - s); });
+    }
+
+    // ------------------------------------------------------------------ layout
+    bool layoutReady() const { return edit_ && edit_->isVisible() && edit_->viewport()->width() > 0; }
+    void ensureLayout(const QTextBlock& b) const {
+        if (b.isValid()) doc_->documentLayout()->blockBoundingRect(b);
+    }
+    static long linesOf(const QTextBlock& b) {
+        QTextLayout* l = b.layout();
+        return (l && l->lineCount() > 0) ? l->lineCount() : 1;
+    }
+
+    RichTextBox& box_;
+    QPointer<RichEdit> edit_;
+    QPointer<QTextDocument> doc_;
+    std::vector<Line> lines_{Line{0, 0, 0}};
+    int docLen_ = 0;
+    int applying_ = 0;
+    bool inUserEdit_ = false, needResync_ = false, selDirty_ = false;
+    struct Expect { bool active = false; std::size_t pos = 0, removed = 0; std::string text; } expect_;
+    std::vector<std::pair<std::size_t, std::size_t>> dirty_;
+    std::vector<std::pair<std::unique_ptr<QTextCharFormat>, CharFormat>> formatCache_;
+    QTimer flushTimer_;
+};
+
+} // namespace
+
+std::unique_ptr<ControlPeerBase> makeRichTextPeer(QtBackend& be, RichTextBox& box, QWidget* parent) {
+    auto p = std::make_unique<RichTextPeer>(be, box);
+    p->create(parent);
+    return p;
+}
+
+} // namespace forms::qt

@@ -1,0 +1,251 @@
+// The rich-text view: a QTextEdit that shows the RichText model and reports the user's typing.
+// The model counts UTF-8 bytes with CR LF as two; the document one position per line break and
+// UTF-16 units. These tests type and select through the widget and change the model from code.
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include "forms/qt/tests/qtfixture.h"
+
+namespace forms::qt::testing {
+namespace {
+
+class Editor : public Form {
+public:
+    explicit Editor(Runtime& rt) : Form(rt, "frmEdit") {
+        setCaption("Editor");
+        move(0, 0, 6000, 4500);
+        Rich.move(0, 0, 5700, 3600);
+        Rich.onChange = [this] { ++changes; if (onChange) onChange(); };
+        Rich.onSelChange = [this] { ++selChanges; };
+    }
+    RichTextBox Rich{this, "RichTextBox1"};
+    int changes = 0, selChanges = 0;
+    std::function<void()> onChange;
+};
+
+class RichView : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        form = &rt->newForm<Editor>(*rt);
+        form->Show();
+        processEvents();
+        edit = find<QTextEdit>("RichTextBox1");
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+    }
+    RichTextBox& box() { return form->Rich; }
+    QStringList blocks() const {
+        QStringList out;
+        for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) out << b.text();
+        return out;
+    }
+    void caret(int docPos, int anchor = -1) {
+        QTextCursor c = edit->textCursor();
+        c.setPosition(anchor < 0 ? docPos : anchor);
+        if (anchor >= 0) c.setPosition(docPos, QTextCursor::KeepAnchor);
+        edit->setTextCursor(c);
+    }
+    QColor colorAt(int docPos) const {
+        QTextCursor c(edit->document());
+        c.setPosition(docPos + 1);     // the format of the character before the cursor
+        return c.charFormat().foreground().color();
+    }
+    Editor* form = nullptr;
+    QTextEdit* edit = nullptr;
+};
+
+TEST_F(RichView, TypingInTheWidgetEditsTheModelWithCrLfBreaks) {
+    QTest::keyClicks(edit, "abc");
+    EXPECT_EQ(box().text(), "abc");
+    EXPECT_EQ(form->changes, 3);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(box().text(), "abc\r\n");
+    typeText(edit, QString::fromUtf8("é€"));
+    EXPECT_EQ(box().text(), "abc\r\né€");
+    EXPECT_EQ(box().selStart(), 10u);                 // 3 + 2 + 2 + 3 bytes
+    EXPECT_EQ(blocks(), (QStringList{"abc", QString::fromUtf8("é€")}));
+    // Shift+Enter is a line break like Enter (the model has no soft breaks).
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(box().text(), "abc\r\né€\r\n");
+    // Backspace eats a whole character, and a CR LF as one.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(box().text(), "abc\r\né");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(box().text(), "abc");
+    EXPECT_EQ(blocks(), QStringList{"abc"});
+    // The control's own undo takes back the last typing run.
+    box().setSelStart(3);
+    QTest::keyClicks(edit, "de");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box().text(), "abc");
+    EXPECT_EQ(edit->toPlainText(), "abc");
+}
+
+TEST_F(RichView, PositionsMapBothWaysOverCrLfLfCrAndWideCharacters) {
+    // Line ends as read (CR LF, LF, CR), two- three- and four-byte characters.
+    const std::string text = "l1\r\nliné\nx\ry€\r\n\r\na😀b";
+    box().setText(text);
+    EXPECT_EQ(blocks(), (QStringList{"l1", QString::fromUtf8("liné"), "x", QString::fromUtf8("y€"), "",
+                                     QString::fromUtf8("a😀b")}));
+    // The reference count: one unit per character (two for the emoji), one per line break.
+    std::vector<std::pair<std::size_t, int>> stops;
+    int d = 0;
+    for (std::size_t i = 0; i <= text.size();) {
+        stops.push_back({i, d});
+        if (i == text.size()) break;
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t w = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') w = 2;
+        d += w == 4 ? 2 : 1;
+        i += w;
+    }
+    for (auto [m, dp] : stops) {
+        box().setSelStart(static_cast<long long>(m));
+        EXPECT_EQ(edit->textCursor().position(), dp) << "model " << m;
+    }
+    for (auto [m, dp] : stops) {
+        caret(dp);
+        EXPECT_EQ(box().selStart(), m) << "view " << dp;
+        EXPECT_EQ(box().selLength(), 0u);
+    }
+    // A selection made in the view, across a CR LF.
+    caret(9, 1);   // from after "l" to after "x"
+    EXPECT_EQ(box().selStart(), 1u);
+    EXPECT_EQ(box().selText(), "1\r\nliné\nx");
+    // From code: SelText replaces the range in the view only.
+    box().setSelText("-");
+    EXPECT_EQ(blocks(), (QStringList{"l-", QString::fromUtf8("y€"), "", QString::fromUtf8("a😀b")}));
+    EXPECT_EQ(edit->textCursor().position(), 2);
+}
+
+TEST_F(RichView, LineBreaksThatJoinOrSplitAtAnEditStayOneBlockEach) {
+    box().setText("a\r");
+    box().setSelStart(2);
+    box().setSelText("\nb");           // the CR and the new LF make one CR LF
+    EXPECT_EQ(box().text(), "a\r\nb");
+    EXPECT_EQ(blocks(), (QStringList{"a", "b"}));
+    box().setSelStart(2);
+    box().setSelLength(1);
+    box().setSelText("");              // a CR alone is still a break
+    EXPECT_EQ(box().text(), "a\rb");
+    EXPECT_EQ(blocks(), (QStringList{"a", "b"}));
+    box().setSelStart(1);
+    box().setSelLength(1);
+    box().setSelText("\n\r");          // LF, then CR before "b": two breaks
+    EXPECT_EQ(blocks(), (QStringList{"a", "", "b"}));
+    box().setSelStart(3);
+    box().setSelText("\n");            // "\r" + "\n": the second break becomes a CR LF
+    EXPECT_EQ(box().text(), "a\n\r\nb");
+    EXPECT_EQ(blocks(), (QStringList{"a", "", "b"}));
+    // Typing keeps a line end as it was read: a LF stays a LF.
+    box().setText("a\nb");
+    caret(1);
+    QTest::keyClicks(edit, "X");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(box().text(), "aX\r\n\nb");
+    EXPECT_EQ(blocks(), (QStringList{"aX", "", "b"}));
+}
+
+TEST_F(RichView, ColoursAndFontsFromCodeShowOnTheirCharacters) {
+    box().setText("<p>liné</p>\r\n<b>x</b>");
+    box().setSelStart(3);
+    box().setSelLength(5);             // "liné"
+    box().setSelColor(0x0000FF);       // red as 0xBBGGRR
+    EXPECT_EQ(colorAt(3), QColor(255, 0, 0));
+    EXPECT_EQ(colorAt(6), QColor(255, 0, 0));
+    EXPECT_EQ(colorAt(7), QColor(0, 0, 0));
+    EXPECT_EQ(colorAt(2), QColor(0, 0, 0));
+    // Second line, after the CR LF: "<b>" at model 14 is document 12.
+    box().setSelStart(14);
+    box().setSelLength(3);
+    box().setSelColor(0x800000);       // navy
+    box().setSelBold(true);
+    EXPECT_EQ(colorAt(12), QColor(0, 0, 128));
+    QTextCursor c(edit->document());
+    c.setPosition(13);
+    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+    // Formatting never changes the text and fires no Change.
+    EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("<p>liné</p>\n<b>x</b>"));
+    EXPECT_EQ(box().text(), "<p>liné</p>\r\n<b>x</b>");
+
+    // A bulk pass shows when it ends.
+    box().beginBulkFormat();
+    for (std::size_t p = 0; p < box().text().size(); p += 2) box().model().setColor(p, 1, 0x008000);
+    box().endBulkFormat();
+    EXPECT_EQ(colorAt(0), QColor(0, 128, 0));
+    EXPECT_EQ(colorAt(1), QColor(0, 0, 0));
+    EXPECT_EQ(colorAt(2), QColor(0, 128, 0));
+}
+
+TEST_F(RichView, WhatTheChangeHandlerDoesWhileTheUserTypesShowsToo) {
+    // The program colours tags as they are typed and closes a "<" it sees typed.
+    bool inside = false;
+    form->onChange = [&] {
+        if (inside) return;
+        inside = true;
+        RichTextBox& b = box();
+        std::size_t caretPos = b.selStart();
+        if (caretPos > 0 && b.text()[caretPos - 1] == '<') {
+            b.setSelText(">");
+            b.setSelStart(static_cast<long long>(caretPos));
+        }
+        b.model().setColor(0, b.text().size(), 0xFF0000);   // blue
+        inside = false;
+    };
+    QTest::keyClicks(edit, "a<");
+    EXPECT_EQ(box().text(), "a<>");
+    EXPECT_EQ(edit->toPlainText(), "a<>");
+    EXPECT_EQ(edit->textCursor().position(), 2);
+    QTest::keyClicks(edit, "p");
+    EXPECT_EQ(box().text(), "a<p>");
+    EXPECT_EQ(edit->toPlainText(), "a<p>");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(colorAt(i), QColor(0, 0, 255)) << i;
+}
+
+TEST_F(RichView, ALockedBoxKeepsItsTextAndKeyHandlersSeeTheKeys) {
+    box().setText("fixed");
+    box().setLocked(true);
+    caret(5);
+    QTest::keyClicks(edit, "xy");
+    EXPECT_EQ(box().text(), "fixed");
+    EXPECT_EQ(edit->toPlainText(), "fixed");
+
+    box().setLocked(false);
+    int tabs = 0;
+    // A program that indents with blanks: KeyDown sees Tab, KeyPress drops its character.
+    box().onKeyDown = [&](int& code, int) { if (code == key::Tab) { ++tabs; box().setSelText("  "); } };
+    box().onKeyPress = [](int& ch) { if (ch == 9 || ch == 'q') ch = 0; };
+    caret(5);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QTest::keyClicks(edit, "qz");
+    EXPECT_EQ(tabs, 1);
+    EXPECT_EQ(box().text(), "fixed  z");
+    EXPECT_EQ(edit->toPlainText(), "fixed  z");
+}
+
+TEST_F(RichView, WrappedLinesComeFromTheViewsLayout) {
+    std::string line;
+    for (int i = 0; i < 40; ++i) line += "word ";
+    box().setText(line + "\r\nend");
+    processEvents();
+    EXPECT_EQ(box().model().lineCount(), 2);
+    long wrapped = box().lineCount();
+    EXPECT_GT(wrapped, 2);
+    EXPECT_EQ(box().lineFromChar(static_cast<long long>(line.size() + 2)), wrapped - 1);
+    EXPECT_EQ(box().lineIndex(wrapped - 1), static_cast<long>(line.size() + 2));
+    EXPECT_EQ(box().lineIndex(0), 0);
+    long second = box().lineIndex(1);
+    EXPECT_GT(second, 0);
+    EXPECT_LT(second, static_cast<long>(line.size()));
+    // A right margin wider than the text: no wrapping.
+    box().setRightMargin(15 * 4000);
+    processEvents();
+    EXPECT_EQ(box().lineCount(), 2);
+}
+
+} // namespace
+} // namespace forms::qt::testing

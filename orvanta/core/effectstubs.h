@@ -1,0 +1,56 @@
+#pragma once
+// Stand-ins for the sixteen effect dialogs until each is built: the designed form name, caption
+// and effect number, the load of every effect dialog, a note and a Cancel button. The few
+// controls that the preview reads of ImageEffects and SmoothScroll are already here, hidden.
+// Replace a stand-in by the real dialog when it is built (and include its header in app.cpp).
+#include "forms/runtime.h"
+#include "orvanta/core/effectdialog.h"
+
+namespace orvanta::ui {
+
+class EffectStub : public EffectDialog {
+public:
+    EffectStub(App& app, std::string name, std::string caption, int appletKind);
+    forms::Label Label1{this, "Label1"};
+    forms::CommandButton Command1{this, "Command1"};
+    void Form_Load();
+    void Command1_Click();
+};
+
+#define ORVANTA_EFFECT_STUB(Name, Caption, Kind) \
+    class Name : public EffectStub { \
+    public: \
+        explicit Name(App& a) : EffectStub(a, #Name, Caption, Kind) {} \
+    };
+
+ORVANTA_EFFECT_STUB(Anim, "Animations/Billboards/Slideshows", 1)
+ORVANTA_EFFECT_STUB(AnimWizard, "Animation Wizard", 2)
+ORVANTA_EFFECT_STUB(BBWizard, "Billboard Wizard", 3)
+ORVANTA_EFFECT_STUB(Clock, "Clock Applet", 4)
+ORVANTA_EFFECT_STUB(DynaBut, "Dynamic Button", 5)
+ORVANTA_EFFECT_STUB(Fade, "Fade-in/Fade-out", 6)
+ORVANTA_EFFECT_STUB(Password, "Password Protection", 8)
+ORVANTA_EFFECT_STUB(StatusBar, "Status Bar Scrolling Text", 9)
+ORVANTA_EFFECT_STUB(Swirly, "Swirly Text", 10)
+ORVANTA_EFFECT_STUB(Typer, "Typewriter Text", 11)
+ORVANTA_EFFECT_STUB(FadeMsg, "Fading Message", 13)
+ORVANTA_EFFECT_STUB(NavTicker, "Navigator Ticker", 14)
+ORVANTA_EFFECT_STUB(Pulldown, "Pulldown Menu", 15)
+ORVANTA_EFFECT_STUB(Sound, "Sound Applet", 16)
+
+#undef ORVANTA_EFFECT_STUB
+
+class ImageEffects : public EffectStub {
+public:
+    explicit ImageEffects(App& a);
+    forms::ComboBox Combo1{this, "Combo1"};   // which image effect
+};
+
+class SmoothScroll : public EffectStub {
+public:
+    explicit SmoothScroll(App& a);
+    forms::OptionButton Option1{this, "Option1"};   // "Right to Left"
+    forms::OptionButton Option2{this, "Option2"};   // "Left to Right"
+};
+
+} // namespace orvanta::ui

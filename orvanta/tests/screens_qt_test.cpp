@@ -1,0 +1,89 @@
+// The main window and the preview in real Qt windows (offscreen), written out as PNG files to
+// look at: <build>/orvanta/screens/.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include "forms/qt/backend.h"
+#include "orvanta/app.h"
+#include "orvanta/core/about.h"
+#include "orvanta/core/intro.h"
+#include "orvanta/core/options.h"
+#include "orvanta/core/ovmain.h"
+#include "orvanta/core/preview.h"
+#include "orvanta/tests/fixture.h"
+
+namespace orvanta::testing {
+namespace {
+
+class Screens : public ::testing::Test {
+protected:
+    TempFolder tmp;
+    std::unique_ptr<App> app;
+
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "orvanta_qt_tests";
+        static char* argv[] = {name, nullptr};
+        auto runtime = std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
+        app = std::make_unique<App>(std::move(runtime), platform::Services::forTesting(tmp.path, ORVANTA_DATA_DIR));
+        std::filesystem::create_directories(ORVANTA_SCREENS_DIR);
+    }
+    void TearDown() override { app.reset(); }
+
+    void shoot(forms::Form& form, const std::string& file) {
+        forms::qt::processEvents();
+        const std::string path = std::string(ORVANTA_SCREENS_DIR) + "/" + file;
+        ASSERT_TRUE(forms::qt::grab(form, path)) << path;
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        EXPECT_GT(std::filesystem::file_size(path), 1000u) << path;
+    }
+};
+
+TEST_F(Screens, MainWindowPagesAndHoverTexts) {
+    ui::OVMain& main = app->OVMain();
+    main.Show();
+    shoot(main, "orvanta-main.png");
+    main.Effect_MouseMove(kind::ImageEffects);
+    shoot(main, "orvanta-main-hover.png");
+    main.TabStrip1.setSelectedIndex(2);
+    main.Effect_MouseMove(kind::Typer);
+    shoot(main, "orvanta-main-text.png");
+    main.TabStrip1.setSelectedIndex(3);
+    main.Form_MouseMove(0, 0, 0, 0);
+    shoot(main, "orvanta-main-other.png");
+}
+
+TEST_F(Screens, SplashAboutAndPreferences) {
+    ui::Intro& intro = app->Intro();
+    intro.Show();
+    shoot(intro, "orvanta-splash.png");
+    intro.Unload();
+    ui::About& about = app->About();
+    about.Show();
+    shoot(about, "orvanta-about.png");
+    about.Unload();
+    ui::Options& options = app->Options();
+    options.Show();
+    shoot(options, "orvanta-preferences.png");
+    options.Unload();
+}
+
+TEST_F(Screens, PreviewWithBannerTipAndManualCopy) {
+    app->handoff.AppletKind = kind::Clock;
+    app->handoff.AppletCode =
+        "<APPLET CODE=Clock1.class HEIGHT=60 WIDTH=220>\r\n"
+        "<PARAM NAME=bgcolor VALUE=\"255,255,255\">\r\n"
+        "<PARAM NAME=font VALUE=\"Arial\">\r\n"
+        "</APPLET>\r\n";
+    ui::Preview& preview = app->Preview();
+    preview.Show();
+    shoot(preview, "orvanta-preview.png");
+    preview.SideButton_MouseMove(5);
+    preview.Timer1_Timer();
+    shoot(preview, "orvanta-preview-tip.png");
+    preview.HideToolTip();
+    preview.SSCommand6_Click();
+    shoot(preview, "orvanta-preview-manual.png");
+}
+
+} // namespace
+} // namespace orvanta::testing

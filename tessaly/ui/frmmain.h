@@ -1,0 +1,55 @@
+#pragma once
+// The main window: the command bar across the top, the status bar at the bottom and the document
+// windows in between. Every command of the bar arrives here.
+#include <optional>
+#include <string>
+#include "forms/runtime.h"
+#include "tessaly/commandbar/commandbar.h"
+#include "tessaly/controls/usercontrols.h"
+
+namespace tessaly {
+class App;
+namespace ui {
+
+class frmMain : public forms::MDIForm {
+public:
+    explicit frmMain(App& app);
+    App& app;
+
+    bar::CommandBar ActiveBar1{this, "ActiveBar1"};
+    forms::ControlArray<controls::Bevel> bvlBevel{this, "bvlBevel"};
+    forms::PictureBox bvcFileControl{this, "bvcFileControl"};
+    controls::BevelContainer bvcSize{this, "bvcSize"};
+    forms::PictureBox picStatus{this, "picStatus"};
+    forms::ControlArray<forms::Label> lblStatus{this, "lblStatus"};
+    forms::CommonDialog dlgCommon{this, "dlgCommon"};
+    forms::Timer tmrEvent{this, "tmrEvent"};
+
+    // While set, a selection change in a combo tool inserts nothing; the next one clears it.
+    bool bComboChanging = false;
+
+    // Carries out one command key; the parameter is a layout name ("miToolbarConfig").
+    void ProcessCommand(const std::string& sCommand, const std::optional<std::string>& vOptionalParam = {});
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void Form_Unload(int& cancel);
+    void picStatus_Resize();
+    void ActiveBar1_Click(bar::Tool& tool);
+    void ActiveBar1_ComboSelChange(bar::Tool& tool);
+    void ActiveBar1_KeyDown(int& keyCode, int shift);
+    void ActiveBar1_BandOpen(bar::Band& band);
+    void ActiveBar1_MenuItemEnter(bar::Tool& tool);
+    void ActiveBar1_MenuItemExit(bar::Tool& tool);
+
+private:
+    void LoadTheForm();
+    bool activated_ = false;
+};
+
+// What status pane 1 says until the first line-and-column update.
+inline constexpr const char* MakerNotice = "Tessaly 98 from the Tessaly Team";
+
+} // namespace ui
+} // namespace tessaly
