@@ -1,0 +1,14 @@
+#pragma once
+// Dialogs that the start-up and New commands open and that are not written yet. Each does
+// nothing until its dialog exists; the commands that only open such a dialog stay disabled.
+namespace ardentine {
+class App;
+
+// The page-properties dialog after a new page skeleton (setting ShowPageProps).
+void ShowPageProperties(App& app);
+// The page wizard after the launch pad's "For Beginners".
+void ShowWebWizard(App& app);
+// The frames chooser after the frames skeleton.
+void ShowFramesChooser(App& app);
+
+} // namespace ardentine
