@@ -30,7 +30,8 @@ std::string makePage(std::size_t bytes, std::size_t* tags = nullptr) {
                 "</A></TD></TR>\r\n<!-- row " + n + " -->\r\n<P>Text with <B>bold</B> and <I>italic</I> words, "
                 "and a sentence or two of plain prose between the tags, as a page of articles has: "
                 "the rows of this table list the pages of the site, one link each, with a short note "
-                "on what the reader finds there and when the page was last looked at.</P>\r\n";
+                "on what the reader finds there and when the page was last looked at by the people who "
+                "keep the site up to date week after week.</P>\r\n";
         count += 14;
     }
     page += "</TABLE>\r\n</BODY>\r\n</HTML>\r\n";

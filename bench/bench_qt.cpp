@@ -52,15 +52,18 @@ struct Editor {
             if (auto* e = top->findChild<QTextEdit*>("RichTextBox1")) edit = e;
         doc = megabyte();
     }
-    // The pass as a program writes it: SelStart, SelLength, SelColor, in a bulk section.
+    // The pass as a program writes it: SelStart, SelLength, SelColor, in a bulk section, and the
+    // caret put back where the user had it.
     void colour() {
         auto& box = form->RichTextBox1;
+        const auto caret = static_cast<long long>(box.selStart());
         box.beginBulkFormat();
         for (int i = 0; i < Runs; ++i) {
             box.setSelStart(static_cast<long long>(i) * 20);
             box.setSelLength(10);
             box.setSelColor((i & 1) ? Blue : Maroon);
         }
+        box.setSelStart(caret);
         box.endBulkFormat();
     }
     std::unique_ptr<Runtime> rt;

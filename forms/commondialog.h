@@ -36,6 +36,7 @@ public:
     bool PrintRange = false;        // a page range was chosen in the print dialog
     bool PrintToFile = false;
     std::string PrintFileName;      // where a print to file goes
+    std::string PrinterName;        // the printer chosen in the print dialog (empty: the default)
     std::string HelpFile, HelpKey;
     int HelpCommand = 0;
     long HelpContext = 0;

@@ -186,7 +186,10 @@ void Form::PopupMenu(Menu& menu) {
     Runtime::EventScope scope(*runtime_);
     menu.open();
     Menu* chosen = runtime_->backend().popupMenu(*this, menu);
-    if (chosen && chosen->effectivelyEnabled() && chosen->effectivelyVisible() && !chosen->isSeparator()) {
+    // A pop-up is usually a menu hidden on the bar: only the items below it must be visible.
+    bool shown = chosen != nullptr;
+    for (Menu* m = chosen; shown && m && m != &menu; m = m->parent()) shown = m->visible();
+    if (chosen && shown && chosen->effectivelyEnabled() && !chosen->isSeparator()) {
         if (chosen->items().empty()) chosen->onClick();
         else chosen->open();
     }

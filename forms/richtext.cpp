@@ -141,6 +141,22 @@ std::vector<RichText::Span> RichText::spans(std::size_t pos, std::size_t length)
     return out;
 }
 
+void RichText::setSpans(const std::vector<Span>& spans) {
+    if (text_.empty()) return;
+    std::vector<FormatRun> runs;
+    runs.reserve(spans.size());
+    for (const Span& s : spans) {
+        if (s.length == 0 || s.start >= text_.size()) continue;
+        const std::uint32_t f = intern(s.format);
+        if (!runs.empty() && runs.back().format == f) continue;
+        runs.push_back({s.start, f});
+    }
+    if (runs.empty()) return;
+    runs[0].start = 0;
+    runs_ = std::move(runs);
+    if (observer_) observer_->formatChanged(0, text_.size());
+}
+
 // ---------------------------------------------------------------------------------------------
 // text and selection
 

@@ -85,6 +85,10 @@ public:
     // Runs as (start, length, format) for a range, in order; handy for tests and views.
     struct Span { std::size_t start; std::size_t length; CharFormat format; };
     std::vector<Span> spans(std::size_t pos = 0, std::size_t length = SIZE_MAX) const;
+    // Replaces the formatting of the whole text in one step: `spans` in order and without gaps
+    // from 0 (as spans() gives them). A colouring pass over many runs builds its result this way,
+    // in linear time, where range-by-range changes would shift the runs again and again.
+    void setSpans(const std::vector<Span>& spans);
 
     // --- own undo (one level: undoing again redoes)
     bool canUndo() const { return hasUndo_; }

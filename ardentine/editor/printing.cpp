@@ -248,7 +248,10 @@ bool choosePrinter(App& app, ui::Form2& window) {
     }
     Printing& p = app.printing;
     p.Target = platform::PrintTarget{};
-    if (cd.PrintToFile && !cd.PrintFileName.empty()) p.Target.pdfFile = cd.PrintFileName;
+    if (cd.PrintToFile && !cd.PrintFileName.empty())
+        p.Target.pdfFile = cd.PrintFileName;
+    else
+        p.Target.printerName = cd.PrinterName;
     p.Target.documentName = window.caption();
     p.Target.copies = std::max(1, cd.Copies);
     p.FromPage = cd.PrintRange ? std::max(1, cd.FromPage) : 0;

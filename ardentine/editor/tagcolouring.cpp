@@ -19,7 +19,7 @@ constexpr forms::Color QuickTagColor = 3277055;      // red 255, green 0, blue 5
 constexpr forms::Color QuickQuoteColor = 16711680;   // blue 255
 constexpr int Hourglass = 11;
 
-// Holds the view's repainting back while a pass paints range after range.
+// Tells the view a pass is under way, so it repaints once, at the end.
 class BulkFormat {
 public:
     explicit BulkFormat(forms::RichTextBox& box) : box_(box) { box_.beginBulkFormat(); }

@@ -394,6 +394,9 @@ TEST_F(FilesTest, RecentFilesKeepTheLastFourNewestFirstInEveryFileMenu) {
     EXPECT_EQ(recentMenu(active()->mnuRecentFile), newest);
     // Opening a listed file again, by the dialog or by its menu item, moves nothing.
     chooseWithFile("FileOpen", DialogAnswer::open(pages[2]));
+    EXPECT_EQ(doc(4).caption(), pages[2]);   // the same file twice: two windows
+    EXPECT_EQ(active()->caption(), pages[2]);
+    EXPECT_NE(active(), &doc(4));
     chooseRecent(4);
     EXPECT_EQ(active()->caption(), pages[1]);
     EXPECT_EQ(storedRecent(), newest);

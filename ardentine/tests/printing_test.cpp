@@ -178,6 +178,15 @@ TEST_F(PrintingTest, TheDialogChoosesPagesCopiesAndAFile) {
     ASSERT_EQ(d.pages.size(), 1u);
     EXPECT_EQ(d.pages[0].text(), lines(55, 108));
     EXPECT_EQ(printer().geometryAsked.front().pdfFile, pdf);   // the layout asked the same target
+    // The printer chosen in the dialog (the dialog keeps it from its last use) gets the next job.
+    mdi().CommonDialog1.PrinterName = "Office laser";
+    driver.answerMsgBox(mb::Yes);
+    driver.answerDialog(printTo());
+    choose(*active(), "FilePrint");
+    ASSERT_EQ(printer().documents.size(), 2u);
+    EXPECT_EQ(printer().documents[1].target.printerName, "Office laser");
+    EXPECT_EQ(printer().documents[1].target.pdfFile, "");
+    EXPECT_EQ(printer().documents[1].pages.size(), 3u);
 }
 
 TEST_F(PrintingTest, AfterPrintingTheWindowFitsThePrintedLineAndWordWrapComesBack) {
@@ -239,6 +248,22 @@ TEST_F(PrintingTest, AnOfflinePrinterIsReportedAndNothingIsResized) {
     }
     EXPECT_TRUE(printer().documents.empty());
     EXPECT_EQ(w.width(), width);
+}
+
+TEST_F(PrintingTest, TheSystemPrinterWithoutAWindowSystemFailsAsAPrinterError) {
+    auto system = platform::makeSystemPrinter();   // no GUI application object in this test
+    for (const std::function<void()>& step : std::vector<std::function<void()>>{
+             [&] { system->pageGeometry({}); }, [&] { system->beginDocument({}); },
+             [&] { system->metrics({}); }, [&] { system->newPage(); }, [&] { system->endDocument(); }}) {
+        try {
+            step();
+            ADD_FAILURE() << "a step without a window system succeeded";
+        } catch (const base::RuntimeError& e) {
+            EXPECT_EQ(e.number, 482);
+        }
+    }
+    EXPECT_FALSE(system->printing());
+    system->abortDocument();   // nothing begun: nothing to do
 }
 
 TEST_F(PrintingTest, FormatRangeGivesTheFirstPositionLeftAndNothingBeyondTheRange) {

@@ -307,6 +307,7 @@ bool QtBackend::commonDialog(CommonDialog& cd, DialogKind k) {
             d.setFromTo(cd.FromPage, cd.ToPage);
             if (cd.PrintRange) d.setPrintRange(QAbstractPrintDialog::PageRange);
         }
+        if (!cd.PrinterName.empty()) printer.setPrinterName(qs(cd.PrinterName));
         if (!cd.PrintFileName.empty()) printer.setOutputFileName(qs(cd.PrintFileName));
         if (d.exec() != QDialog::Accepted) return false;
         cd.Copies = printer.copyCount();
@@ -317,6 +318,7 @@ bool QtBackend::commonDialog(CommonDialog& cd, DialogKind k) {
         }
         cd.PrintToFile = !printer.outputFileName().isEmpty();
         cd.PrintFileName = us(printer.outputFileName());
+        cd.PrinterName = us(printer.printerName());
         return true;
     }
     case DialogKind::Help:

@@ -200,7 +200,6 @@ void ControlPeerBase::updateVisible() {
     if (c_.tabPage() >= 0)
         if (auto* tab = dynamic_cast<const SSTab*>(c_.container()); tab && tab->tab() != c_.tabPage()) v = false;
     w_->setVisible(v);
-    if (v) w_->raise();
 }
 
 void ControlPeerBase::changed(Prop p) {

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QUrl>
 #include <algorithm>
 #include "forms/qt/peers.h"
@@ -233,6 +234,7 @@ void FormPeerImpl::applyAll() {
     w->setWindowTitle(qs(form_.caption()));
     w->setAccessibleName(qs(form_.caption()));
     if (!form_.icon().empty()) w->setWindowIcon(QIcon(qs(form_.icon())));
+    else if (sub_) w->setWindowIcon(w->style()->standardIcon(QStyle::SP_FileIcon));
     w->setEnabled(form_.enabled());
     applyBorder();
     menusChanged();
@@ -498,13 +500,19 @@ QKeySequence MenuBinder::shortcutOf(const std::string& s) {
 }
 
 namespace {
-QString actionText(const Menu& m) {
+// The caption, and the shortcut as a key sequence. The sequence only acts inside the open menu
+// (Qt::WidgetShortcut): elsewhere the model decides what a key does (Form::menuForShortcut), so
+// the rules for hidden and disabled menus and for MDI children are the model's.
+QString actionText(const Menu& m, const QKeySequence& k) {
     QString t = qs(m.caption());
-    if (!m.shortcut().empty()) {
-        QKeySequence k = MenuBinder::shortcutOf(m.shortcut());
-        t += QLatin1Char('\t') + (k.isEmpty() ? qs(m.shortcut()) : k.toString(QKeySequence::NativeText));
-    }
+    if (!m.shortcut().empty() && k.isEmpty()) t += QLatin1Char('\t') + qs(m.shortcut());
     return t;
+}
+void applyShortcut(QAction* a, const Menu& m) {
+    QKeySequence k = m.shortcut().empty() ? QKeySequence() : MenuBinder::shortcutOf(m.shortcut());
+    a->setText(actionText(m, k));
+    a->setShortcut(k);
+    a->setShortcutContext(Qt::WidgetShortcut);
 }
 } // namespace
 
@@ -606,7 +614,7 @@ void MenuBinder::apply(const Menu& m, Node& n) {
         a->setEnabled(m.enabled());
         return;
     }
-    a->setText(actionText(m));
+    applyShortcut(a, m);
     a->setCheckable(m.checked());
     a->setChecked(m.checked());
     a->setEnabled(m.enabled());
@@ -728,7 +736,8 @@ QMenu* MenuBinder::buildPopup(const Menu& m, QWidget* parent, std::map<QAction*,
             menu->addMenu(sub);
             continue;
         }
-        QAction* a = menu->addAction(actionText(*c));
+        QAction* a = menu->addAction(QString());
+        applyShortcut(a, *c);
         a->setObjectName(qs(c->fullName()));
         a->setEnabled(c->enabled());
         a->setCheckable(c->checked());

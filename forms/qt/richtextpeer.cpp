@@ -64,6 +64,11 @@ public:
         edit_ = e;
         doc_ = e->document();
         doc_->setUndoRedoEnabled(false);
+        // Left to right, as the original control: the layout need not scan every paragraph for
+        // its direction (a large part of relaying out a big document).
+        QTextOption opt = doc_->defaultTextOption();
+        opt.setTextDirection(Qt::LeftToRight);
+        doc_->setDefaultTextOption(opt);
         e->setAcceptRichText(false);
         e->setTabStopDistance(48);
         e->onUndo = [this] {

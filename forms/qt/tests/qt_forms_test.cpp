@@ -1,7 +1,12 @@
 // Forms and controls in real (offscreen) Qt windows: placed and named as designed, the model's
 // changes shown, the user's clicks, keys and edits reported back as the model's events.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFontDialog>
+#include <QFileDialog>
+#include <fstream>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -394,10 +399,12 @@ TEST_F(QtForms, MenuActionsShowCaptionsAndCallTheModel) {
     ASSERT_NE(file, nullptr);
     QStringList texts;
     for (QAction* a : file->actions()) if (a->isVisible()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(texts, (QStringList{"&Open...\tCtrl+O", "-", "&Word wrap\tF9", "E&xit"}));
+    EXPECT_EQ(texts, (QStringList{"&Open...", "-", "&Word wrap", "E&xit"}));
 
     auto* open = win->findChild<QAction*>("mnuOpen");
     ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(win->findChild<QAction*>("mnuWrap")->shortcut(), QKeySequence(Qt::Key_F9));
     open->trigger();
     EXPECT_EQ(f.opens, 1);
     EXPECT_EQ(f.fileOpened, 1);   // choosing opens the menu above first
@@ -412,7 +419,7 @@ TEST_F(QtForms, MenuActionsShowCaptionsAndCallTheModel) {
     f.findMenu("mnuOpen")->setEnabled(false);
     EXPECT_FALSE(open->isEnabled());
     f.findMenu("mnuOpen")->setCaption("&Open file...");
-    EXPECT_TRUE(open->text().startsWith("&Open file..."));
+    EXPECT_EQ(open->text(), "&Open file...");
 
     // Shortcut keys are the model's, whoever has the focus.
     f.findMenu("mnuOpen")->setEnabled(true);
@@ -458,6 +465,12 @@ public:
     int activations = 0;
 };
 
+// Whether a form is still loaded, without touching it (an unloaded form is gone after its event).
+bool isLoaded(Runtime& rt, const Form* f) {
+    for (Form* g : rt.forms()) if (g == f) return true;
+    return false;
+}
+
 QStringList barTitles(QMainWindow* w) {
     QStringList out;
     for (QAction* a : w->menuBar()->actions()) if (a->isVisible()) out << a->text();
@@ -480,6 +493,9 @@ TEST_F(QtForms, MdiFrameShowsTheActiveChildsMenuBar) {
     EXPECT_EQ(area->subWindowList().size(), 2);
     EXPECT_EQ(frame.ActiveForm(), &b);
     EXPECT_EQ(barTitles(win), (QStringList{"&File", "F&ormat", "&Window"}));
+    a.Rich.setText("<html>\r\n<body>Document A</body>\r\n</html>");
+    b.Rich.setText("<p>Document B</p>");
+    if (const char* keep = std::getenv("FORMS_QT_SHOTS")) grab(frame, std::string(keep) + "/mdi.png");
 
     // The user picks the other child: the model's active form and the bar follow.
     auto* subA = find<QMdiSubWindow>("frmDocA");
@@ -542,7 +558,7 @@ TEST_F(QtForms, TheCloseBoxAsksTheModelAndModalFormsReturnWhenHidden) {
     EXPECT_TRUE(win->isVisible());
     f.refuse = false;
     win->close();
-    EXPECT_FALSE(f.loaded());
+    EXPECT_FALSE(isLoaded(*rt, &f));
     processEvents();
     EXPECT_EQ(find("frmClose"), nullptr);
 
@@ -631,6 +647,235 @@ TEST_F(QtForms, FilesDroppedOnAControlReachItsHandler) {
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &drop);
     EXPECT_EQ(f.dropped, (std::vector<std::string>{"/tmp/a page.htm"}));
+}
+
+} // namespace
+} // namespace forms::qt::testing
+
+namespace forms::qt::testing {
+namespace {
+
+class WithDialogs : public Form {
+public:
+    explicit WithDialogs(Runtime& rt) : Form(rt, "frmDialogs") {
+        Menu& pop = addMenu("mnuPopup", "Popup");
+        pop.setVisible(false);
+        pop.add("mnuCut", "Cu&t");
+        pop.add("mnuSep", "-");
+        pop.add("mnuPaste", "&Paste").onClick = [this] { ++pastes; };
+    }
+    CommonDialog CommonDialog1{this, "CommonDialog1"};
+    int pastes = 0;
+};
+
+class QtDialogs : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("forms_qt_dlg_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        for (auto n : {"a.htm", "b.htm", "c.txt"}) std::ofstream(dir / n) << "x";
+    }
+    void TearDown() override {
+        QtTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    static void whenPopup(std::function<void(QMenu*)> fn) {
+        auto* t = new QTimer;
+        t->setInterval(5);
+        QObject::connect(t, &QTimer::timeout, [t, fn] {
+            if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                t->stop();
+                t->deleteLater();
+                fn(m);
+            }
+        });
+        t->start();
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(QtDialogs, PopupMenuShowsTheHiddenMenusItemsAndClicksTheChoice) {
+    auto& f = rt->newForm<WithDialogs>(*rt);
+    f.Show();
+    processEvents();
+    QStringList seen;
+    whenPopup([&](QMenu* m) {
+        for (QAction* a : m->actions()) seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        for (QAction* a : m->actions()) if (a->text() == "&Paste") m->setActiveAction(a);
+        QTest::keyClick(m, Qt::Key_Return);
+    });
+    f.PopupMenu(*f.findMenu("mnuPopup"));
+    EXPECT_EQ(seen, (QStringList{"Cu&t", "-", "&Paste"}));
+    EXPECT_EQ(f.pastes, 1);
+}
+
+TEST_F(QtDialogs, FileDialogsTakeTheFilterAndWriteBackTheChoice) {
+    auto& f = rt->newForm<WithDialogs>(*rt);
+    f.Show();
+    processEvents();
+    auto& cd = f.CommonDialog1;
+    cd.Filter = "HTML files (*.htm;*.html)|*.htm;*.html|Text|*.txt|All files|*.*";
+    cd.FilterIndex = 2;
+    cd.InitDir = dir.string();
+    cd.DialogTitle = "Open page";
+    QStringList filters;
+    QString selected, title;
+    whenModal([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        filters = d->nameFilters();
+        selected = d->selectedNameFilter();
+        title = d->windowTitle();
+        d->selectNameFilter(d->nameFilters()[0]);
+        d->selectFile("b.htm");
+        static_cast<QDialog*>(d)->accept();   // as the Open button does
+    });
+    cd.ShowOpen();
+    EXPECT_EQ(title, "Open page");
+    EXPECT_EQ(filters, (QStringList{"HTML files (*.htm *.html)", "Text (*.txt)", "All files (*)"}));
+    EXPECT_EQ(selected, "Text (*.txt)");
+    EXPECT_EQ(cd.FileName, (dir / "b.htm").string());
+    EXPECT_EQ(cd.FileTitle, "b.htm");
+    EXPECT_EQ(cd.FilterIndex, 1);
+
+    // Several files: the folder, then the names, NUL-separated.
+    cd.Flags = cdl::AllowMultiselect | cdl::Explorer;
+    whenModal([&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->selectFile("\"a.htm\" \"b.htm\"");
+        static_cast<QDialog*>(d)->accept();   // as the Open button does
+    });
+    cd.ShowOpen();
+    EXPECT_EQ(cd.chosenFiles(), (std::vector<std::string>{(dir / "a.htm").string(), (dir / "b.htm").string()}));
+
+    // Cancel with CancelError: error 32755, the properties as they were.
+    cd.CancelError = true;
+    whenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    try {
+        cd.ShowSave();
+        ADD_FAILURE() << "no error on cancel";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number, err::Cancelled);
+    }
+    EXPECT_EQ(cd.chosenFiles().size(), 2u);
+}
+
+TEST_F(QtForms, ClosingAnMdiChildsWindowUnloadsItAndTheBarFollows) {
+    auto& frame = rt->newForm<MdiFrame>(*rt);
+    frame.Show();
+    auto& a = rt->newForm<Child>(*rt, "frmDocA", "Document A", "&Edit");
+    auto& b = rt->newForm<Child>(*rt, "frmDocB", "Document B", "F&ormat");
+    a.Show();
+    b.Show();
+    processEvents();
+    auto* win = find<QMainWindow>("MDIForm1");
+    find<QMdiSubWindow>("frmDocB")->close();
+    processEvents();
+    EXPECT_FALSE(isLoaded(*rt, &b));
+    EXPECT_EQ(frame.ActiveForm(), &a);
+    EXPECT_EQ(barTitles(win), (QStringList{"&File", "&Edit", "&Window"}));
+    EXPECT_EQ(win->findChild<QMdiArea*>()->subWindowList().size(), 1);
+    // Closing the frame closes its children first.
+    win->close();
+    EXPECT_FALSE(isLoaded(*rt, &a));
+    EXPECT_FALSE(isLoaded(*rt, &frame));
+}
+
+} // namespace
+} // namespace forms::qt::testing
+
+namespace forms::qt::testing {
+namespace {
+
+class Sized : public Form {
+public:
+    Sized(Runtime& rt, int border) : Form(rt, "frmSized") {
+        setCaption("Sized");
+        setBorderStyle(border);
+        move(1500, 1200, 6000, 4500);
+        onResize = [this] { ++resizes; };
+    }
+    int resizes = 0;
+};
+
+TEST_F(QtForms, WindowsTakeTheDesignedSizeAndReportTheUsersResize) {
+    auto& f = rt->newForm<Sized>(*rt, 2);
+    f.Show();
+    processEvents();
+    auto* win = find<QMainWindow>("frmSized");
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->pos(), QPoint(100, 80));
+    EXPECT_EQ(win->size(), QSize(f.scaleWidth() / 15, f.scaleHeight() / 15));
+    const int before = f.resizes;
+    win->resize(500, 400);
+    processEvents();
+    EXPECT_EQ(f.scaleWidth(), 500 * 15);
+    EXPECT_EQ(f.scaleHeight(), 400 * 15);
+    EXPECT_EQ(f.resizes, before + 1);
+    // From code: the window follows, and that is no resize by the user.
+    f.move(0, 0, 9000, 6000);
+    processEvents();
+    EXPECT_EQ(win->size(), QSize(f.scaleWidth() / 15, f.scaleHeight() / 15));
+    EXPECT_EQ(f.resizes, before + 2);
+}
+
+TEST_F(QtForms, AFixedDialogHasAFixedSizeAndNoMinimizeOrMaximize) {
+    auto& f = rt->newForm<Sized>(*rt, 3);
+    f.Show();
+    processEvents();
+    auto* win = find<QMainWindow>("frmSized");
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->minimumSize(), win->maximumSize());
+    EXPECT_FALSE(win->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(win->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(win->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(QtDialogs, ColourAndFontDialogsSpeakTheModelsValues) {
+    auto& f = rt->newForm<WithDialogs>(*rt);
+    f.Show();
+    processEvents();
+    auto& cd = f.CommonDialog1;
+    cd.color = 0x00FF00;     // green as 0xBBGGRR
+    QColor shown;
+    whenModal([&](QWidget* w) {
+        auto* d = qobject_cast<QColorDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        shown = d->currentColor();
+        d->setCurrentColor(QColor(255, 0, 128));
+        d->accept();
+    });
+    cd.ShowColor();
+    EXPECT_EQ(shown, QColor(0, 255, 0));
+    EXPECT_EQ(cd.color, 0x8000FF);
+
+    cd.FontName = "Courier New";
+    cd.FontSize = 12;
+    whenModal([&](QWidget* w) {
+        auto* d = qobject_cast<QFontDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        QFont q = d->currentFont();
+        q.setUnderline(true);
+        q.setPointSize(14);
+        d->setCurrentFont(q);
+        d->accept();
+    });
+    cd.ShowFont();
+    EXPECT_TRUE(cd.FontUnderline);
+    EXPECT_EQ(cd.FontSize, 14);
+    EXPECT_FALSE(cd.FontName.empty());
+}
+
+TEST_F(QtDialogs, TheClipboardHoldsLfAndTheProgramSeesCrLf) {
+    rt->setClipboardText("one\r\ntwo");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "one\ntwo");
+    QGuiApplication::clipboard()->setText("a\nb\r\nc");
+    EXPECT_EQ(rt->clipboardText(), "a\r\nb\r\nc");
+    EXPECT_GT(rt->screen().width, 0);
+    EXPECT_FALSE(rt->screenFonts().empty());
 }
 
 } // namespace

@@ -172,6 +172,7 @@ TEST_F(RichView, ColoursAndFontsFromCodeShowOnTheirCharacters) {
     EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("<p>liné</p>\n<b>x</b>"));
     EXPECT_EQ(box().text(), "<p>liné</p>\r\n<b>x</b>");
 
+    if (const char* keep = std::getenv("FORMS_QT_SHOTS")) grab(*form, std::string(keep) + "/richtext.png");
     // A bulk pass shows when it ends.
     box().beginBulkFormat();
     for (std::size_t p = 0; p < box().text().size(); p += 2) box().model().setColor(p, 1, 0x008000);

@@ -1,0 +1,79 @@
+// Tag colouring in the real editor window (Qt backend, offscreen): "Refresh Tag Colors" on an
+// opened page keeps the text, leaves the colours in the model the view shows, and the window
+// renders. The picture is kept when ARDENTINE_GRAB_DIR names a folder, to look at.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include "ardentine/app.h"
+#include "ardentine/editor/form2.h"
+#include "ardentine/editor/mdiform1.h"
+#include "ardentine/editor/tagcolouring.h"
+#include "ardentine/editor/tagcommands.h"
+#include "forms/qt/backend.h"
+
+namespace ardentine {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(QtTagColouring, RefreshColoursThePageInTheEditorWindow) {
+    const fs::path tmp = fs::temp_directory_path() / ("ardentine-qt-colour-" + std::to_string(::getpid()));
+    fs::remove_all(tmp);
+    fs::create_directories(tmp / "docs");
+    const std::string page = "<HTML>\r\n<HEAD>\r\n<TITLE>Colours</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n"
+                             "<!-- a comment line -->\r\n<P ALIGN=\"center\">Some <B>bold</B> text.</P>\r\n"
+                             "<TABLE BORDER=\"1\"><TR><TD>cell</TD></TR></TABLE>\r\n</BODY>\r\n</HTML>";
+    const fs::path file = tmp / "docs" / "colours.htm";
+    std::ofstream(file, std::ios::binary) << page;
+
+    static int argc = 1;
+    static char arg0[] = "ardentine_qt_tests";
+    static char* argv[] = {arg0, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    auto services = platform::Services::forTesting(tmp.string(), ARDENTINE_DATA_DIR);
+    for (const char* key : {"MainMenuBox", "TipOfTheDay"})
+        services->settings->SaveSetting("Ardentine", "Miscellaneous", key, "off");
+    services->settings->SaveSetting("Ardentine", "Miscellaneous", "StartNewDoc", "0");
+    services->settings->SaveSetting("Ardentine", "Directory", "WorkingDirectory", (tmp / "docs").string());
+    {
+        App app(std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv)), std::move(services),
+                {file.string()});
+        app.start();
+        forms::qt::processEvents();
+        ui::Form2* doc = ActiveDocument(app);
+        ASSERT_NE(doc, nullptr);
+        auto& box = doc->RichTextBox1;
+        // Plain first, then the menu's refresh, as the user turns colouring on again.
+        app.settings.ColorTagsOn = 0;
+        ColorizeTags(app);
+        forms::qt::processEvents();
+        EXPECT_EQ(box.model().formatAt(0).color, 0);
+        app.settings.ColorTagsOn = 1;
+        box.setSelStart(10);
+        doc->mnuColorize.userChoose();
+        forms::qt::processEvents();
+        EXPECT_EQ(box.text(), page);
+        EXPECT_EQ(box.selStart(), 10u);
+        EXPECT_TRUE(box.visible());
+        EXPECT_EQ(box.model().formatAt(0).color, app.settings.TagColor);
+        EXPECT_EQ(box.model().formatAt(page.find("\"center\"")).color, app.settings.QuotesColor);
+        EXPECT_EQ(box.model().formatAt(page.find("<TD>")).color, app.settings.TableTagsColor);
+        EXPECT_TRUE(box.model().formatAt(page.find("a comment")).italic);
+        EXPECT_EQ(app.MDIForm1().Panel3D2.caption(), "Press F1 for help");
+
+        const char* keep = std::getenv("ARDENTINE_GRAB_DIR");
+        const fs::path png = (keep ? fs::path(keep) : tmp) / "tag-colours.png";
+        ASSERT_TRUE(forms::qt::grab(app.MDIForm1(), png.string()));
+        EXPECT_GT(fs::file_size(png), 1000u);
+        doc->Unload();
+        app.MDIForm1().Unload();
+        forms::qt::processEvents();
+    }
+    forms::qt::processEvents();
+    fs::remove_all(tmp);
+}
+
+} // namespace
+} // namespace ardentine
