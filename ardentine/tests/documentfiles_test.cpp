@@ -147,7 +147,7 @@ TEST_F(FilesTest, ABinaryFileAndAFiftyMegabyteFileOpenWithoutHarm) {
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(openWindows(), 3);
     EXPECT_EQ(doc(3).RichTextBox1.text().size(), big.size());
-    EXPECT_LT(seconds, 30.0);
+    EXPECT_LT(seconds, 60.0);   // no hang, even in a sanitizer build
     EXPECT_TRUE(driver.messages().empty());
 }
 

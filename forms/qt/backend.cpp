@@ -391,15 +391,22 @@ void QtBackend::doEvents() { QCoreApplication::processEvents(QEventLoop::AllEven
 void QtBackend::quit() {
     for (auto& [f, loops] : modalLoops_)
         for (QEventLoop* l : loops) l->quit();
-    if (execRunning_) QCoreApplication::exit(0);
+    checkQuit();
 }
 
 void QtBackend::checkQuit() {
-    if (!execRunning_ || !rt_) return;
-    if (rt_->ended()) { QCoreApplication::exit(0); return; }
-    for (Form* f : rt_->forms())
-        if (f->visible() && !f->isMDIChild()) return;
-    QCoreApplication::exit(0);
+    if (!execRunning_ || !rt_ || quitCheckPending_) return;
+    // Decided once the event that hid or unloaded the form has run to its end: a handler that
+    // hides one form and shows another (a splash screen) leaves the program running.
+    quitCheckPending_ = true;
+    QTimer::singleShot(0, &quitContext_, [this] {
+        quitCheckPending_ = false;
+        if (!execRunning_ || !rt_) return;
+        if (!rt_->ended())
+            for (Form* f : rt_->forms())
+                if (f->visible() && !f->isMDIChild()) return;
+        QCoreApplication::exit(0);
+    });
 }
 
 int QtBackend::exec() {

@@ -375,9 +375,12 @@ void FormPeerImpl::show() {
     switch (form_.windowState()) {
     case 1: w->showMinimized(); break;
     case 2: w->showMaximized(); break;
-    default: w->showNormal(); w->show(); break;
+    default:
+        // A new MDI child takes the state the workspace gives it (maximized when the others are).
+        if (sub_) w->show();
+        else w->showNormal();
+        break;
     }
-    shownOnce_ = true;
     activate();
     if (client_) client_->relayout();
 }

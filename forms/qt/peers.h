@@ -181,7 +181,6 @@ private:
     QList<QAction*> windowShortcuts_;
     QSize pushedSize_;
     QPoint pushedPos_;
-    bool shownOnce_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -234,6 +233,8 @@ private:
     Runtime* rt_ = nullptr;
     std::map<const Form*, std::vector<QEventLoop*>> modalLoops_;
     bool execRunning_ = false;
+    bool quitCheckPending_ = false;
+    QObject quitContext_;
     bool overrideCursor_ = false;
 };
 

@@ -880,3 +880,41 @@ TEST_F(QtDialogs, TheClipboardHoldsLfAndTheProgramSeesCrLf) {
 
 } // namespace
 } // namespace forms::qt::testing
+
+namespace forms::qt::testing {
+namespace {
+
+// A splash screen that gives way to the main window in one event.
+class MainAfterSplash : public Form {
+public:
+    MainAfterSplash(Runtime& rt, int& mainTicks) : Form(rt, "frmMain") {
+        Timer1.setInterval(10);
+        Timer1.onTimer = [this, &mainTicks] { ++mainTicks; Unload(); };
+    }
+    Timer Timer1{this, "Timer1"};
+};
+
+class Splash : public Form {
+public:
+    Splash(Runtime& rt, int& mainTicks) : Form(rt, "frmSplash") {
+        Timer1.setInterval(10);
+        Timer1.onTimer = [this, &rt, &mainTicks] {
+            Timer1.setEnabled(false);
+            Hide();
+            rt.newForm<MainAfterSplash>(rt, mainTicks).Show();
+            Unload();
+        };
+    }
+    Timer Timer1{this, "Timer1"};
+};
+
+TEST_F(QtForms, ExecGoesOnWhenOneFormGivesWayToAnother) {
+    int mainTicks = 0;
+    rt->newForm<Splash>(*rt, mainTicks).Show();
+    EXPECT_EQ(exec(*rt), 0);
+    EXPECT_EQ(mainTicks, 1);
+    EXPECT_TRUE(rt->forms().empty());
+}
+
+} // namespace
+} // namespace forms::qt::testing
