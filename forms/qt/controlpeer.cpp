@@ -211,7 +211,6 @@ void ControlPeerBase::changed(Prop p) {
     case Prop::Enabled: w_->setEnabled(c_.enabled()); break;
     case Prop::Font: w_->setFont(toQFont(c_.font())); break;
     case Prop::Colors: {
-        QPalette pal = w_->parentWidget() ? w_->parentWidget()->palette() : QApplication::palette();
         QPalette own = QApplication::palette(w_);
         if (!isSystemColor(c_.backColor())) {
             QColor b = toQColor(c_.backColor());
@@ -225,7 +224,6 @@ void ControlPeerBase::changed(Prop p) {
             own.setColor(QPalette::Text, f);
             own.setColor(QPalette::ButtonText, f);
         }
-        (void)pal;
         w_->setPalette(own);
         break;
     }
@@ -285,8 +283,8 @@ bool ControlPeerBase::keyPressed(QKeyEvent* e) {
     if (code == key::Escape || code == key::F1 || code == key::Tab) return true;
     if (code == key::Return && !multiLineText()) return true;
     if (ascii != 0 && result == 0) return true;        // KeyPress cancelled it
-    if (isText) return modelChanges_ != before;        // the model typed or moved the caret
-    if (button && (code == key::Space || code == key::Return)) return true;
+    if (modelChanges_ != before) return true;          // the model typed, moved the caret, chose
+    if (button && (code == key::Space || code == key::Return)) return true;   // it pressed the button
     return false;
 }
 

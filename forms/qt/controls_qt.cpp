@@ -1021,25 +1021,31 @@ protected:
 // Timers have no widget: a QTimer counts for them.
 class TimerPeer : public QObject, public ControlPeer {
 public:
-    TimerPeer(Timer& t) : t_(t) {
-        timer_.setTimerType(Qt::CoarseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+    explicit TimerPeer(Timer& t) : t_(t), timer_(new QTimer) {
+        timer_->setTimerType(Qt::CoarseTimer);
+        QObject::connect(timer_, &QTimer::timeout, this, [this] {
             Timer* t = &t_;
             userCall(t->runtime(), [t] { t->fire(); });
         });
         sync();
     }
+    ~TimerPeer() override {
+        // The form may unload inside this timer's own tick: the QTimer goes after it.
+        QObject::disconnect(timer_, nullptr, this, nullptr);
+        timer_->stop();
+        timer_->deleteLater();
+    }
     void changed(Prop) override {}
     void sync() {
-        if (!t_.running()) { timer_.stop(); generation_ = t_.generation(); return; }
+        if (!t_.running()) { timer_->stop(); generation_ = t_.generation(); return; }
         // Counting starts afresh whenever the model reschedules.
-        if (timer_.isActive() && generation_ == t_.generation() && timer_.interval() == t_.interval()) return;
+        if (timer_->isActive() && generation_ == t_.generation() && timer_->interval() == t_.interval()) return;
         generation_ = t_.generation();
-        timer_.start(t_.interval());
+        timer_->start(t_.interval());
     }
 private:
     Timer& t_;
-    QTimer timer_;
+    QTimer* timer_;
     std::uint64_t generation_ = 0;
 };
 

@@ -568,7 +568,7 @@ QAction* MenuBinder::build(const Menu& m) {
             Menu* mm = const_cast<Menu*>(mp);
             // The program enables and checks the items inside before they show.
             userCall(form_.runtime(), [&] { mm->open(); });
-            if (self && keep && reachable(mp) && mp->windowList()) refreshWindowList(*mp, keep);
+            if (self && keep && reachable(mp) && mp->windowList()) refreshWindowList(keep);
         });
         nodes_[&m] = n;
         fillChildren(m, nodes_[&m]);
@@ -696,7 +696,7 @@ void MenuBinder::choose(const Menu* m) {
     if (it != nodes_.end()) apply(*m, it->second);
 }
 
-void MenuBinder::refreshWindowList(const Menu& m, QMenu* menu) {
+void MenuBinder::refreshWindowList(QMenu* menu) {
     for (QAction* a : windowListActions_[menu]) { menu->removeAction(a); a->deleteLater(); }
     windowListActions_[menu].clear();
     MDIForm* frame = form_.isMDIForm() ? static_cast<MDIForm*>(&form_) : form_.mdiParent();
@@ -723,7 +723,6 @@ void MenuBinder::refreshWindowList(const Menu& m, QMenu* menu) {
             userCall(form_.runtime(), [&] { c->Activate(); });
         });
     }
-    (void)m;
 }
 
 QMenu* MenuBinder::buildPopup(const Menu& m, QWidget* parent, std::map<QAction*, Menu*>& chosen) {

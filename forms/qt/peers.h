@@ -55,7 +55,7 @@ private:
     void rebuildTop();
     bool reachable(const Menu* m) const;
     void choose(const Menu* m);
-    void refreshWindowList(const Menu& m, QMenu* menu);
+    void refreshWindowList(QMenu* menu);
 
     QtBackend& be_;
     Form& form_;
@@ -74,10 +74,9 @@ public:
     ~ControlPeerBase() override;
     Control& control() const { return c_; }
     QWidget* widget() const { return w_; }
-    // Where this container's children go (containers only).
+    // Where this container's children go (containers only); they are placed from its top-left
+    // corner, as designed (an SSTab's too, over its pages).
     virtual QWidget* childArea() { return w_; }
-    // The offset of the children's origin inside childArea (an SSTab's pages start below its tabs
-    // but its children are placed from its top-left corner).
     void changed(Prop p) override;
     void focus() override;
     // Called before the peer is dropped while its control lives on (the form unloads).
