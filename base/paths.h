@@ -31,6 +31,9 @@ bool isAbsolutePath(std::string_view path);
 // File system questions; none of them throws.
 bool pathExists(const std::string& path);   // file or folder
 bool fileExists(const std::string& path);   // a regular file (or a link to one)
+// A regular file marked read-only (no write bit for anyone, which even the administrator's
+// account respects here) or one we may not write: saving must refuse it rather than rename over it.
+bool isReadOnlyFile(const std::string& path);
 bool folderExists(const std::string& path);
 // Size in bytes; -1 when missing or not a regular file.
 std::int64_t fileSize(const std::string& path);

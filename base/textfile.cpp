@@ -125,7 +125,7 @@ TextFile readTextFile(const std::string& path, std::size_t maxBytes) {
     return TextFile{cp1252ToUtf8(bytes), Encoding::Windows1252};
 }
 
-void writeFileBytesAtomic(const std::string& requested, std::string_view bytes) {
+void writeFileBytesAtomic(const std::string& requested, std::string_view bytes, bool durable) {
     if (requested.empty()) throw RuntimeError(errnum::PathNotFound);
     const std::string path = resolveTarget(requested);
     std::string folder = parentFolder(path);
@@ -152,7 +152,7 @@ void writeFileBytesAtomic(const std::string& requested, std::string_view bytes) 
         if (ok && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
             (void)!::fchown(fd, old.st_uid, old.st_gid);
     }
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && durable && ::fsync(fd) != 0) {
         err = errno;
         ok = false;
     }
@@ -168,12 +168,20 @@ void writeFileBytesAtomic(const std::string& requested, std::string_view bytes) 
         ::unlink(temp.c_str());
         failWrite(err);
     }
+    if (!durable) return;
     // Make the rename itself durable; a failure here does not undo the save.
     int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
+}
+
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::syncfs(fd);
+    ::close(fd);
 }
 
 Encoding writeTextFileAtomic(const std::string& path, std::string_view text, Encoding encoding) {

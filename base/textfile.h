@@ -36,7 +36,11 @@ Encoding writeTextFileAtomic(const std::string& path, std::string_view text, Enc
 inline Encoding writeTextFileAtomic(const std::string& path, const TextFile& file) {
     return writeTextFileAtomic(path, file.text, file.encoding);
 }
-void writeFileBytesAtomic(const std::string& path, std::string_view bytes);
+// `durable` false leaves the flush to the disk to the caller's one syncFolder() at the end of a
+// run over many files, which would otherwise wait twice for every file.
+void writeFileBytesAtomic(const std::string& path, std::string_view bytes, bool durable = true);
+// Flushes everything written on the file system that holds the folder.
+void syncFolder(const std::string& folder);
 // Appends UTF-8 text (creating the file), for report files. Same errors as the atomic write.
 void appendTextFile(const std::string& path, std::string_view text);
 

@@ -52,19 +52,9 @@ std::string folderOfChoice(const forms::CommonDialog& cd) {
 std::string recentKey(int n) { return "RecentFile" + std::to_string(n); }
 std::string urlKey(int n) { return "URL" + std::to_string(n); }
 
-// A file the user may not write, or one marked read-only (no write bit at all, which even the
-// administrator's account respects here), is refused as the read-only file it is, rather than
-// replaced by the rename of the atomic save.
-void refuseReadOnly(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-    if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
-        throw base::RuntimeError(forms::err::PathFileAccess);
-}
-
 // Writes the bytes of a document's text (in the document's encoding); the encoding written.
 base::Encoding writeDocumentText(const std::string& path, const std::string& text, base::Encoding encoding) {
-    refuseReadOnly(path);
+    if (base::isReadOnlyFile(path)) throw base::RuntimeError(forms::err::PathFileAccess);
     return base::writeTextFileAtomic(path, text, encoding);
 }
 

@@ -14,6 +14,7 @@
 #include "base/format.h"
 #include "base/paths.h"
 #include "base/strings.h"
+#include "base/textfile.h"
 
 namespace ardentine::ui {
 
@@ -25,71 +26,6 @@ constexpr int Hourglass = 11;
 constexpr const char* Pattern = "*.html;*.htm";
 const std::string Stars(82, '*');
 
-// A file marked read-only (no write permission for anyone, or none for us) is never replaced
-// behind the user's back, even where the folder would allow it.
-bool isReadOnly(const std::string& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return false;   // the write itself tells what is wrong
-    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
-}
-[[noreturn]] void failWrite(int e) {
-    switch (e) {
-    case ENOENT:
-    case ENOTDIR: throw base::RuntimeError(base::errnum::PathNotFound);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY: throw base::RuntimeError(base::errnum::PermissionDenied);
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: throw base::RuntimeError(base::errnum::DiskFull);
-    default: throw base::RuntimeError(base::errnum::PathFileAccess);
-    }
-}
-
-// Writes a file back as saving does (a temporary file beside it, renamed over it, the old
-// permission bits and owner kept, a link keeps pointing at its file), except that the flush to
-// the disk is left to the end of the run: one sync of the file system for the whole run rather
-// than two waits for every file, which would make a run over a folder many times slower.
-void writeBack(const std::string& path, std::string_view bytes) {
-    std::string target = path;
-    std::error_code ec;
-    if (std::filesystem::is_symlink(path, ec)) {
-        auto resolved = std::filesystem::canonical(path, ec);
-        if (!ec) target = resolved.string();
-    }
-    struct stat old;
-    if (::stat(target.c_str(), &old) != 0) failWrite(errno);
-    if (!S_ISREG(old.st_mode)) throw base::RuntimeError(base::errnum::PathFileAccess);
-    const std::string temp = base::joinPath(base::parentFolder(target), "." + base::fileName(target) + ".replace-" +
-                                                                            std::to_string(::getpid()) + ".tmp");
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) failWrite(errno);
-    int err = 0;
-    for (std::size_t done = 0; done < bytes.size() && err == 0;) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) err = errno;
-        else done += static_cast<std::size_t>(n);
-    }
-    if (err == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) err = errno;
-    if (err == 0 && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
-        (void)!::fchown(fd, old.st_uid, old.st_gid);
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-    if (err != 0) {
-        ::unlink(temp.c_str());
-        failWrite(err);
-    }
-}
-
-// Makes every file the run wrote durable at once.
-void syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::syncfs(fd);
-    ::close(fd);
-}
 } // namespace
 
 forms::FormRef<GlobalReplace> GlobalReplaceRef(App& app) {
@@ -301,7 +237,7 @@ void GlobalReplace::Run(bool replace) {
         else
             CountMatchesInBuffer();
     }
-    if (written_) syncFolder(fr.CurrentFolder);
+    if (written_) base::syncFolder(fr.CurrentFolder);
     tryStep([&] { Text3.setText(""); });
     app.runtime->setMousePointer(0);
     Command2.setCaption("&Done");
@@ -417,7 +353,7 @@ std::string GlobalReplace::SaveFileForGlobalReplace(const std::string& path) {
     const std::string& text = Text3.text();
     if (text.empty()) return {};
     static const std::string readOnlyMessage = "Read only file.  Use Save As to save the file.";
-    if (isReadOnly(path)) {
+    if (base::isReadOnlyFile(path)) {
         app.MsgBox(readOnlyMessage);
         return "Read only file";
     }
@@ -435,7 +371,7 @@ std::string GlobalReplace::SaveFileForGlobalReplace(const std::string& path) {
         bytes = text;
     }
     base::RuntimeError failure(0);
-    if (tryStep([&] { writeBack(path, bytes); }, failure)) {
+    if (tryStep([&] { base::writeFileBytesAtomic(path, bytes, /*durable=*/false); }, failure)) {
         written_ = true;
         return {};
     }
