@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include "forms/testing/driver.h"
+#include "forms/testing/tempfolder.h"
 #include "orvanta/app.h"
 #include "orvanta/core/effectstubs.h"
 #include "orvanta/core/ovmain.h"
@@ -14,16 +15,9 @@
 
 namespace orvanta::testing {
 
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-test-XXXXXX").string();
-        path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
+// A temporary folder of its own for each test.
+struct TempFolder : forms::testing::TempFolder {
+    TempFolder() : forms::testing::TempFolder("orvanta-test") {}
 };
 
 class OrvantaTest : public ::testing::Test {

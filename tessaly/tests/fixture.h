@@ -8,35 +8,20 @@
 #include <sstream>
 #include <string>
 #include "forms/testing/driver.h"
+#include "forms/testing/tempfolder.h"
 #include "platform/services.h"
 #include "tessaly/app.h"
 #include "tessaly/ui/frmmain.h"
 
 namespace tessaly::testing {
 
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-test-XXXXXX").string();
-        path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
+// A temporary folder of its own for each test.
+struct TempFolder : forms::testing::TempFolder {
+    TempFolder() : forms::testing::TempFolder("tessaly-test") {}
 };
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using forms::testing::readFile;
+using forms::testing::writeFile;
 
 class TessalyTest : public ::testing::Test {
 protected:
