@@ -43,12 +43,15 @@ void Runtime::setActiveForm(Form* f) {
         activation_.erase(std::remove(activation_.begin(), activation_.end(), f), activation_.end());
         activation_.push_back(f);
     }
-    if (f == activeForm_) return;
     EventScope scope(*this);
-    Form* old = activeForm_;
-    activeForm_ = f;
-    if (old && old->loaded()) old->onDeactivate();
-    if (f && f->loaded() && activeForm_ == f) f->onActivate();
+    if (f != activeForm_) {
+        Form* old = activeForm_;
+        activeForm_ = f;
+        if (old && old->loaded()) old->onDeactivate();
+        if (f && f->loaded() && activeForm_ == f) f->onActivate();
+    }
+    // Also when it was the active form already: its window may be behind another one.
+    if (f && activeForm_ == f && f->loaded() && f->visible()) backend_->formActivated(*f);
 }
 
 // ---------------------------------------------------------------------------------------------

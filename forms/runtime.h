@@ -54,6 +54,9 @@ public:
     virtual void formUnloaded(Form&) {}
     virtual void formShown(Form&) {}
     virtual void formHidden(Form&) {}
+    // The form became (or was made again) the active top-level form while shown: its window
+    // comes to the front.
+    virtual void formActivated(Form&) {}
     // Returns when the form hides or unloads.
     virtual void runModal(Form&) = 0;
     virtual int messageBox(const MessageBoxRequest&) = 0;

@@ -99,6 +99,13 @@ void QtBackend::formHidden(Form& f) {
     checkQuit();
 }
 
+void QtBackend::formActivated(Form& f) {
+    FormPeerImpl* fp = peerOf(f);
+    if (!fp || !fp->window() || !fp->window()->isVisible()) return;
+    if (userActivating > 0) fp->raise();
+    else fp->activate();
+}
+
 void QtBackend::runModal(Form& f) {
     FormPeerImpl* fp = peerOf(f);
     if (!fp || !fp->window()) return;

@@ -306,6 +306,7 @@ bool ControlPeerBase::eventFilter(QObject* o, QEvent* e) {
         if (rt().focused() != &c_ && c_.canFocus()) {
             Control* c = &c_;
             Runtime& r = rt();
+            SyncGuard g(be_.userActivating);
             userCall(r, [&] { r.setFocus(c); });
         }
         break;

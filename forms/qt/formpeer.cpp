@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QPixmap>
 #include <QStyle>
 #include <QUrl>
 #include <algorithm>
@@ -110,6 +111,33 @@ protected:
     }
 };
 
+// An MDI frame's workspace: its back colour, and its picture centred on it.
+class Workspace : public QMdiArea {
+public:
+    explicit Workspace(QWidget* parent) : QMdiArea(parent) {}
+    void setPicture(const QString& path) {
+        if (path != path_) {
+            path_ = path;
+            picture_ = path.isEmpty() ? QPixmap() : QPixmap(path);
+        }
+        viewport()->update();
+    }
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QMdiArea::paintEvent(e);
+        if (picture_.isNull()) return;
+        QPainter p(viewport());
+        p.drawPixmap((viewport()->width() - picture_.width()) / 2, (viewport()->height() - picture_.height()) / 2, picture_);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QMdiArea::resizeEvent(e);
+        if (!picture_.isNull()) viewport()->update();     // the centre moved
+    }
+private:
+    QString path_;
+    QPixmap picture_;
+};
+
 int dockOf(const Control& c) {
     if (c.container()) return 0;
     if (auto* p = dynamic_cast<const Panel*>(&c)) return p->align();
@@ -153,9 +181,11 @@ void ClientWidget::resizeEvent(QResizeEvent* e) {
 }
 
 void ClientWidget::paintEvent(QPaintEvent*) {
+    // An MDI frame's workspace covers this and shows the colour and picture itself.
+    if (mdi) return;
     QPainter p(this);
     const Form& f = peer_.form();
-    if (!mdi) p.fillRect(rect(), toQColor(f.backColor()));
+    p.fillRect(rect(), toQColor(f.backColor()));
     if (!f.picture().empty()) {
         QPixmap pm(qs(f.picture()));
         if (!pm.isNull()) p.drawPixmap(0, 0, pm);
@@ -177,6 +207,7 @@ FormPeerImpl::FormPeerImpl(QtBackend& be, Form& form) : be_(be), form_(form) {
             sub->setWidget(client_);
             fp->mdiArea()->addSubWindow(sub);
             sub->hide();
+            designedPos_ = QPoint(form.left(), form.top());
         }
     }
     if (!sub_) {
@@ -185,7 +216,7 @@ FormPeerImpl::FormPeerImpl(QtBackend& be, Form& form) : be_(be), form_(form) {
         client_ = new ClientWidget(*this, w);
         w->setCentralWidget(client_);
         if (form.isMDIForm()) {
-            auto* area = new QMdiArea(client_);
+            auto* area = new Workspace(client_);
             area->setObjectName(qs(form.name()) + QStringLiteral(".Workspace"));
             area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
             area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -344,6 +375,7 @@ void FormPeerImpl::userActivated() {
         return;
     }
     if (!f->loaded() || !f->visible()) return;
+    SyncGuard g(be_.userActivating);
     userCall(rt, [&] { f->Activate(); });
 }
 
@@ -371,6 +403,11 @@ void FormPeerImpl::show() {
             main_->setWindowModality(m);
         }
     }
+    if (sub_ && !placed_) {
+        placed_ = true;
+        // Left where it was designed (the program never placed it): the workspace places it.
+        if (QPoint(form_.left(), form_.top()) == designedPos_) cascadeNew();
+    }
     applyGeometry();
     switch (form_.windowState()) {
     case 1: w->showMinimized(); break;
@@ -383,6 +420,25 @@ void FormPeerImpl::show() {
     }
     activate();
     if (client_) client_->relayout();
+}
+
+void FormPeerImpl::cascadeNew() {
+    QMdiArea* area = sub_->mdiArea();
+    MDIForm* frame = form_.mdiParent();
+    if (!area || !frame) return;
+    // As a window manager staggers new document windows: one title bar further down and to the
+    // right for each window open, starting again at the corner after a third of the height.
+    int open = 0;
+    for (Form* c : frame->children())
+        if (c != &form_ && c->loaded() && c->visible()) ++open;
+    const int step = std::max(8, sub_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub_) +
+                                     sub_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub_));
+    int height = area->viewport()->height();
+    if (height <= 1) height = px(frame->scaleHeight());
+    const int stagger = std::max(0, height / (3 * step));
+    const int at = step * (open % (stagger + 1));
+    // The model learns where the window is.
+    form_.move(twips(at), twips(at), form_.width(), form_.height());
 }
 
 void FormPeerImpl::hide() {
@@ -398,6 +454,11 @@ void FormPeerImpl::activate() {
         main_->raise();
         main_->activateWindow();
     }
+}
+
+void FormPeerImpl::raise() {
+    if (sub_) sub_->raise();
+    else if (main_) main_->raise();
 }
 
 void FormPeerImpl::menusChanged() {
@@ -461,7 +522,10 @@ void FormPeerImpl::changed(FormProp p) {
         }
         break;
     case FormProp::Colors:
-        if (auto* area = mdiArea()) area->setBackground(QBrush(toQColor(form_.backColor())));
+        if (auto* area = mdiArea()) {
+            area->setBackground(QBrush(toQColor(form_.backColor())));
+            static_cast<Workspace*>(area)->setPicture(form_.picture().empty() ? QString() : qs(form_.picture()));
+        }
         if (client_) client_->update();
         break;
     case FormProp::Enabled:

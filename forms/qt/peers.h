@@ -157,6 +157,7 @@ public:
     void show();
     void hide();
     void activate();
+    void raise();                                // to the front, without the keyboard focus
     void menusChanged();                         // rebuild what the menu bar shows
     void applyGeometry();
     // The user moved or resized the window.
@@ -170,6 +171,7 @@ private:
     void applyAll();
     void applyBorder();
     int menuBarHeight() const;
+    void cascadeNew();
 
     QtBackend& be_;
     Form& form_;
@@ -180,6 +182,8 @@ private:
     QList<QAction*> windowShortcuts_;
     QSize pushedSize_;
     QPoint pushedPos_;
+    QPoint designedPos_;                         // an MDI child's place when it loaded (twips)
+    bool placed_ = false;                        // it has been shown once
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -197,6 +201,7 @@ public:
     void formUnloaded(Form& f) override;
     void formShown(Form& f) override;
     void formHidden(Form& f) override;
+    void formActivated(Form& f) override;
     void runModal(Form& f) override;
     int messageBox(const MessageBoxRequest& r) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
@@ -223,6 +228,11 @@ public:
     void checkQuit();
     int exec();
     void refreshMdi(Form& frame);
+
+    // Set while the model hears that the user activated a window or put the focus on a
+    // control: a window the program brings up meanwhile comes to the front without taking the
+    // activation away (nor asking Qt again for the one the user chose).
+    int userActivating = 0;
 
     // Drag between the program's own controls: the control being dragged.
     QPointer<QObject> dragSourcePeer;

@@ -4,7 +4,12 @@
 // position per line break (a block separator). A table of lines holds, for each line (= block),
 // its start in both counts and the width of its line break in the model, so a position maps in
 // O(log lines + length of its line), and an edit updates only the lines it touches (plus a shift
-// of the starts after it). Only the changed range goes to the document, formats in one edit block.
+// of the starts after it). Only the changed range goes to the document.
+//
+// The document holds plain text only: the model's runs are shown as each block's own layout
+// formats (QTextLayout::setFormats, as a syntax highlighter does). Setting them costs no document
+// edit, and a change over much of the text is laid out again lazily, as Qt lays out a new text,
+// instead of all at once; a big page with hundreds of thousands of runs shows at once.
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -154,7 +159,9 @@ protected:
         switch (p) {
         case Prop::Font:
             doc_->setDefaultFont(toQFont(box_.font()));
+            // Formats name the face only where it differs from the control's.
             formatCache_.clear();
+            applyFormats({{0, box_.model().length()}});
             break;
         case Prop::Format:
             // The end of a bulk pass (or a box without a view observer).
@@ -280,88 +287,156 @@ private:
         {
             SyncGuard g(applying_);
             doc_->setDefaultFont(toQFont(box_.font()));
-            doc_->setPlainText(toView(t, true));
+            // Through the widget, which puts its caret at the start of the new text: the
+            // document's own setPlainText leaves it at the end, and moving it from there lays
+            // out the whole text at once.
+            edit_->setPlainText(toView(t, true));
+            // A new text is laid out lazily already; formats of its first blocks only need that
+            // layout again.
+            if (formatLines(0, lines_.size() - 1)) relayoutLazily();
         }
-        applyFormats({{0, t.size()}});
-        edit_->verticalScrollBar()->setValue(scroll);
+        keepScroll(scroll);
         pushSelection();
         if (doc_->characterCount() - 1 != docLen_) qWarning("forms: rich-text view lost count of its text");
     }
 
     // ------------------------------------------------------------------ formats
-    const QTextCharFormat& charFormat(std::uint32_t index) {
+    struct CachedFormat {
+        bool valid = false;
+        bool plain = false;     // looks as the text without a format does: no range needed
+        CharFormat model;
+        QTextCharFormat view;
+    };
+    const CachedFormat& charFormat(std::uint32_t index) {
         const auto& formats = box_.model().formats();
         if (formatCache_.size() < formats.size()) formatCache_.resize(formats.size());
-        auto& slot = formatCache_[index];
+        CachedFormat& slot = formatCache_[index];
         const CharFormat& cf = formats[index];
-        if (!slot.first || !(slot.second == cf)) {
+        if (!slot.valid || !(slot.model == cf)) {
             QTextCharFormat f;
+            const Font& own = box_.font();
             // The control's own face is the document's default font.
-            if (!cf.fontName.empty() && cf.fontName != box_.font().name) {
-                QFont q = toQFont(Font{cf.fontName, cf.fontSize > 0 ? cf.fontSize : box_.font().size});
+            const bool ownFace = cf.fontName.empty() || cf.fontName == own.name;
+            if (!ownFace) {
+                QFont q = toQFont(Font{cf.fontName, cf.fontSize > 0 ? cf.fontSize : own.size});
                 f.setFontFamilies(q.families());
             }
             if (cf.fontSize > 0) f.setFontPointSize(cf.fontSize);
             f.setFontWeight(cf.bold ? QFont::Bold : QFont::Normal);
             f.setFontItalic(cf.italic);
             f.setFontUnderline(cf.underline);
-            f.setForeground(QBrush(toQColor(cf.color)));
-            slot.first = std::make_unique<QTextCharFormat>(f);
-            slot.second = cf;
+            const QColor colour = toQColor(cf.color);
+            f.setForeground(QBrush(colour));
+            slot.valid = true;
+            slot.model = cf;
+            slot.view = f;
+            slot.plain = ownFace && (cf.fontSize <= 0 || cf.fontSize == own.size) && !cf.bold && !cf.italic &&
+                         !cf.underline && !own.bold && !own.italic && !own.underline &&
+                         colour == edit_->palette().color(QPalette::Text);
         }
-        return *slot.first;
+        return slot;
     }
 
-    // Applies the model's runs over sorted, disjoint model ranges, in one edit block. Positions
-    // are mapped in one sweep: each range walks its lines once.
-    void applyFormats(const std::vector<std::pair<std::size_t, std::size_t>>& ranges) {
+    // The first run that covers model position `pos`.
+    std::size_t runAt(std::size_t pos) const {
+        const auto& runs = box_.model().runs();
+        auto it = std::upper_bound(runs.begin(), runs.end(), pos, [](std::size_t p, const FormatRun& r) { return p < r.start; });
+        return it == runs.begin() ? 0 : static_cast<std::size_t>(it - runs.begin()) - 1;
+    }
+
+    // Gives lines [first, last] (their blocks) the model's runs as layout formats. Returns
+    // whether any block's formats changed.
+    bool formatLines(std::size_t first, std::size_t last) {
         const std::string& t = text();
         const auto& runs = box_.model().runs();
-        if (t.empty() || runs.empty()) return;
-        SyncGuard g(applying_);
-        QTextCursor c(doc_);
-        c.beginEditBlock();
-        for (auto [s, e] : ranges) {
-            e = std::min(e, t.size());
-            if (s >= e) continue;
-            auto it = std::upper_bound(runs.begin(), runs.end(), s, [](std::size_t p, const FormatRun& r) { return p < r.start; });
-            std::size_t k = it == runs.begin() ? 0 : static_cast<std::size_t>(it - runs.begin()) - 1;
-            // The sweep: line i, model position mpos in it, document position dpos.
-            std::size_t i = lineOfM(s);
-            std::size_t mpos = lines_[i].m;
-            int dpos = lines_[i].d;
-            auto mapTo = [&](std::size_t target) {
-                while (i + 1 < lines_.size() && lines_[i + 1].m <= target) {
-                    ++i;
-                    mpos = lines_[i].m;
-                    dpos = lines_[i].d;
-                }
-                std::size_t end = std::min(target, contentEndM(i, t.size()));
-                if (end > mpos) {
-                    dpos += static_cast<int>(unitsOf(t, mpos, end, true));
-                    mpos = end;
-                }
-                // A position inside a line break counts as the end of its line.
-                return dpos;
-            };
-            std::size_t from = s;
-            int dFrom = mapTo(from);
-            for (; k < runs.size() && runs[k].start < e; ++k) {
-                std::size_t runEnd = k + 1 < runs.size() ? runs[k + 1].start : t.size();
-                std::size_t to = std::min(runEnd, e);
-                if (to <= from) continue;
-                int dTo = (to >= t.size()) ? docLen_ : mapTo(to);
-                if (dTo > dFrom) {
-                    c.setPosition(dFrom);
-                    c.setPosition(dTo, QTextCursor::KeepAnchor);
-                    c.setCharFormat(charFormat(runs[k].format));
-                }
-                from = to;
-                dFrom = dTo;
+        if (lines_.empty() || first > last) return false;
+        last = std::min(last, lines_.size() - 1);
+        QTextBlock b = doc_->findBlockByNumber(static_cast<int>(first));
+        std::size_t k = runAt(lines_[first].m);
+        bool changed = false;
+        QList<QTextLayout::FormatRange> ranges;
+        for (std::size_t i = first; i <= last && b.isValid(); ++i, b = b.next()) {
+            const std::size_t ls = lines_[i].m, le = contentEndM(i, t.size());
+            ranges.clear();
+            while (k + 1 < runs.size() && runs[k + 1].start <= ls) ++k;
+            std::size_t mpos = ls;
+            int upos = 0;
+            for (std::size_t j = k; j < runs.size() && runs[j].start < le; ++j) {
+                const std::size_t rs = std::max(runs[j].start, ls);
+                const std::size_t re = std::min(j + 1 < runs.size() ? runs[j + 1].start : t.size(), le);
+                if (re <= rs) continue;
+                const CachedFormat& cf = charFormat(runs[j].format);
+                if (cf.plain) continue;
+                if (rs > mpos) upos += static_cast<int>(unitsOf(t, mpos, rs, true));
+                const int len = static_cast<int>(unitsOf(t, rs, re, true));
+                ranges.append(QTextLayout::FormatRange{upos, len, cf.view});
+                upos += len;
+                mpos = re;
             }
+            QTextLayout* l = b.layout();
+            if (!l) continue;
+            // Blocks without formats and none to get are left alone (a plain text costs nothing).
+            if (ranges.isEmpty() && l->formats().isEmpty()) continue;
+            l->setFormats(ranges);
+            changed = true;
         }
-        c.endEditBlock();
+        return changed;
     }
+
+    // Lays the whole document out again the way Qt lays out a new text: the first screen now,
+    // the rest as the event loop is idle (and what is scrolled to, when it is shown).
+    void relayoutLazily() { doc_->setPageSize(doc_->pageSize()); }
+
+    // After a lazy layout the scroll range covers only what is laid out: lay out the rest now
+    // when the view was scrolled, so it stays where the user had it.
+    void keepScroll(int scroll) {
+        if (scroll <= 0) return;
+        QAbstractTextDocumentLayout* layout = doc_->documentLayout();
+        emit layout->documentSizeChanged(layout->documentSize());
+        edit_->verticalScrollBar()->setValue(scroll);
+    }
+
+    // Shows the model's runs over sorted, disjoint model ranges: the formats of every line they
+    // touch (an empty range: its line), then those lines laid out again. Changes over much of
+    // the text are laid out lazily; a few lines, now.
+    void applyFormats(const std::vector<std::pair<std::size_t, std::size_t>>& ranges) {
+        const std::string& t = text();
+        if (ranges.empty()) return;
+        SyncGuard g(applying_);
+        // The line spans, merged.
+        std::vector<std::pair<std::size_t, std::size_t>> spans;
+        for (auto [s, e] : ranges) {
+            s = std::min(s, t.size());
+            e = std::min(std::max(e, s), t.size());
+            std::size_t a = lineOfM(s), z = lineOfM(e > s ? e - 1 : s);
+            if (!spans.empty() && a <= spans.back().second + 1) spans.back().second = std::max(spans.back().second, z);
+            else spans.push_back({a, z});
+        }
+        std::vector<std::pair<int, int>> changed;     // document ranges laid out again
+        long long units = 0;
+        for (auto [a, z] : spans) {
+            if (!formatLines(a, z)) continue;
+            const int d0 = lines_[a].d;
+            const int d1 = z + 1 < lines_.size() ? lines_[z + 1].d : doc_->characterCount();
+            changed.push_back({d0, d1});
+            units += d1 - d0;
+        }
+        if (changed.empty()) return;
+        // Each notice costs Qt a walk over the document: a few far apart go one by one, more
+        // as one range, and much text lazily.
+        const int from = changed.front().first, to = changed.back().second;
+        if (units > kLayoutNow || (changed.size() > 4 && to - from > kLayoutNow)) {
+            const int scroll = edit_->verticalScrollBar()->value();
+            relayoutLazily();
+            keepScroll(scroll);
+            return;
+        }
+        if (to - from <= kLayoutNow) changed = {{from, to}};
+        for (auto [d0, d1] : changed) doc_->markContentsDirty(d0, std::min(d1, doc_->characterCount()) - d0);
+    }
+    // Units of text laid out again at once when formats change (beyond: lazily).
+    static constexpr long long kLayoutNow = 64 * 1024;
+
     void applyHideSelection(QPalette& pal) {
         if (box_.hideSelection()) {
             pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Base));
@@ -485,23 +560,11 @@ private:
             c.beginEditBlock();
             c.setPosition(dA);
             c.setPosition(dB, QTextCursor::KeepAnchor);
-            if (bNew > a) {
-                // The new text, run by run, so it arrives in its formats.
-                c.removeSelectedText();
-                const auto& runs = box_.model().runs();
-                auto it = std::upper_bound(runs.begin(), runs.end(), a, [](std::size_t p, const FormatRun& r) { return p < r.start; });
-                std::size_t k = it == runs.begin() ? 0 : static_cast<std::size_t>(it - runs.begin()) - 1;
-                std::size_t from = a;
-                for (; k < runs.size() && from < bNew; ++k) {
-                    std::size_t runEnd = k + 1 < runs.size() ? runs[k + 1].start : t.size();
-                    std::size_t to = std::min(runEnd, bNew);
-                    if (to <= from) continue;
-                    c.insertText(toView(std::string_view(t).substr(from, to - from), true), charFormat(runs[k].format));
-                    from = to;
-                }
-            } else {
-                c.removeSelectedText();
-            }
+            c.removeSelectedText();
+            if (bNew > a) c.insertText(toView(std::string_view(t).substr(a, bNew - a), true), QTextCharFormat());
+            // The window's lines in their formats before the edit block ends, so Qt lays them
+            // out once, as they are shown.
+            formatLines(L, L + fresh.size());
             c.endEditBlock();
         }
         if (doc_->characterCount() - 1 != docLen_) {
@@ -558,36 +621,15 @@ private:
             rebuild();
             return;
         }
-        // The typed text takes the model's formats (it mostly has them: both take the format
-        // before the caret); then whatever waited.
-        if (!ins.empty() && !viewHasModelFormat(from, from + ins.size())) dirty_.push_back({from, from + ins.size()});
+        // The lines of the edit show the model's formats again (their offsets moved, and the
+        // typed text takes the model's format); Qt lays them out after this notice of the edit
+        // anyway. Then whatever waited.
+        {
+            SyncGuard g(applying_);
+            formatLines(lineOfM(from), lineOfM(from + ins.size()));
+        }
         selDirty_ = true;
         flush();
-    }
-
-    // Whether the document shows [s, e) in the model's formats already (one run, short text).
-    bool viewHasModelFormat(std::size_t s, std::size_t e) {
-        const auto& runs = box_.model().runs();
-        auto it = std::upper_bound(runs.begin(), runs.end(), s, [](std::size_t p, const FormatRun& r) { return p < r.start; });
-        std::size_t k = it == runs.begin() ? 0 : static_cast<std::size_t>(it - runs.begin()) - 1;
-        std::size_t runEnd = k + 1 < runs.size() ? runs[k + 1].start : box_.model().length();
-        if (runEnd < e || e - s > 64) return false;
-        const QTextCharFormat& want = charFormat(runs[k].format);
-        const int d0 = toDoc(s), d1 = toDoc(e);
-        for (int d = d0; d < d1; ++d) {
-            QTextBlock b = doc_->findBlock(d);
-            if (!b.isValid()) return false;
-            if (d == b.position() + b.length() - 1) continue;     // a line break
-            QTextBlock::iterator fi = b.begin();
-            while (!fi.atEnd() && !(d >= fi.fragment().position() && d < fi.fragment().position() + fi.fragment().length())) ++fi;
-            if (fi.atEnd()) return false;
-            QTextCharFormat have = fi.fragment().charFormat();
-            if (have.foreground() != want.foreground() || have.fontWeight() != want.fontWeight() ||
-                have.fontItalic() != want.fontItalic() || have.fontUnderline() != want.fontUnderline() ||
-                have.fontFamilies() != want.fontFamilies() || have.fontPointSize() != want.fontPointSize())
-                return false;
-        }
-        return true;
     }
 
     void viewSelected() {
@@ -621,7 +663,7 @@ private:
     bool inUserEdit_ = false, needResync_ = false, selDirty_ = false;
     struct Expect { bool active = false; std::size_t pos = 0, removed = 0; std::string text; } expect_;
     std::vector<std::pair<std::size_t, std::size_t>> dirty_;
-    std::vector<std::pair<std::unique_ptr<QTextCharFormat>, CharFormat>> formatCache_;
+    std::vector<CachedFormat> formatCache_;
     QTimer flushTimer_;
 };
 

@@ -533,6 +533,71 @@ TEST_F(QtForms, MdiFrameShowsTheActiveChildsMenuBar) {
     EXPECT_EQ(barTitles(win), (QStringList{"&File", "F&ormat", "&Window"}));
 }
 
+TEST_F(QtForms, AnMdiFramesWorkspaceShowsItsBackColourAndItsPictureCentred) {
+    QImage pic(60, 40, QImage::Format_RGB32);
+    pic.fill(QColor(220, 0, 0));
+    const std::string picture = (dir / "backdrop.png").string();
+    ASSERT_TRUE(pic.save(QString::fromStdString(picture)));
+    auto& frame = rt->newForm<MdiFrame>(*rt);
+    frame.setBackColor(0x00C000);      // green, as 0xBBGGRR
+    frame.setPicture(picture);
+    frame.Show();
+    processEvents();
+    auto* area = find<QMainWindow>("MDIForm1")->findChild<QMdiArea*>();
+    ASSERT_NE(area, nullptr);
+    const std::string png = (dir / "workspace.png").string();
+    ASSERT_TRUE(grab(frame, png));
+    if (const char* keep = std::getenv("FORMS_QT_SHOTS")) grab(frame, std::string(keep) + "/workspace.png");
+    const QImage shot(QString::fromStdString(png));
+    const QRect ws(area->viewport()->mapTo(find<QMainWindow>("MDIForm1"), QPoint(0, 0)), area->viewport()->size());
+    EXPECT_EQ(shot.pixelColor(ws.center()), QColor(220, 0, 0));
+    EXPECT_EQ(shot.pixelColor(ws.center() + QPoint(25, 15)), QColor(220, 0, 0));
+    EXPECT_EQ(shot.pixelColor(ws.center() + QPoint(35, 0)), QColor(0, 192, 0));
+    EXPECT_EQ(shot.pixelColor(ws.topLeft() + QPoint(4, 4)), QColor(0, 192, 0));
+    EXPECT_EQ(shot.pixelColor(ws.bottomRight() - QPoint(4, 4)), QColor(0, 192, 0));
+    // Without a picture the workspace is its colour all over.
+    frame.setPicture("");
+    ASSERT_TRUE(grab(frame, png));
+    EXPECT_EQ(QImage(QString::fromStdString(png)).pixelColor(ws.center()), QColor(0, 192, 0));
+}
+
+class PlacedChild : public Child {
+public:
+    PlacedChild(Runtime& rt) : Child(rt, "frmPlaced", "Placed", "") {
+        onLoad = [this] { move(1500, 900, 4500, 3000); };
+    }
+};
+
+TEST_F(QtForms, NewMdiChildrenCascadeUnlessTheProgramPlacedThem) {
+    auto& frame = rt->newForm<MdiFrame>(*rt);
+    frame.Show();
+    auto& a = rt->newForm<Child>(*rt, "frmDocA", "Document A", "");
+    auto& b = rt->newForm<Child>(*rt, "frmDocB", "Document B", "");
+    auto& placed = rt->newForm<PlacedChild>(*rt);
+    auto& d = rt->newForm<Child>(*rt, "frmDocD", "Document D", "");
+    for (Form* f : std::vector<Form*>{&a, &b, &placed, &d}) {
+        f->move(0, 0, 4500, 3000);
+        f->Show();
+    }
+    processEvents();
+    const int step = b.left() / 15;
+    EXPECT_GT(step, 10);
+    struct Case { Form* form; QPoint at; };
+    for (const Case& c : std::vector<Case>{{&a, {0, 0}}, {&b, {step, step}}, {&placed, {100, 60}}, {&d, {3 * step, 3 * step}}}) {
+        auto* sub = find<QMdiSubWindow>(QString::fromStdString(c.form->name()));
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->pos(), c.at) << c.form->name();
+        // The model knows where the window is.
+        EXPECT_EQ(QPoint(c.form->left(), c.form->top()), c.at * 15) << c.form->name();
+        EXPECT_EQ(sub->size(), QSize(300, 200)) << c.form->name();
+    }
+    // Shown again after hiding, a child stays where it was.
+    b.Hide();
+    b.Show();
+    processEvents();
+    EXPECT_EQ(find<QMdiSubWindow>("frmDocB")->pos(), QPoint(step, step));
+}
+
 class Closable : public Form {
 public:
     explicit Closable(Runtime& rt) : Form(rt, "frmClose") {
@@ -800,6 +865,56 @@ public:
     }
     int resizes = 0;
 };
+
+class Tool : public Form {
+public:
+    Tool(Runtime& rt, std::string name, int left) : Form(rt, std::move(name)) {
+        setCaption("Tool " + std::to_string(left));
+        move(left, 600, 4500, 3000);
+        Text1.move(120, 120, 3000, 300);
+    }
+    TextBox Text1{this, "Text1"};
+};
+
+TEST_F(QtForms, ActivatingAShownFormFromCodeBringsItsWindowUp) {
+    auto& a = rt->newForm<Tool>(*rt, "frmA", 300);
+    auto& b = rt->newForm<Tool>(*rt, "frmB", 6000);
+    a.Show();
+    b.Show();
+    processEvents();
+    QWidget* winA = find<QMainWindow>("frmA");
+    QWidget* winB = find<QMainWindow>("frmB");
+    ASSERT_EQ(QApplication::activeWindow(), winB);
+    struct Case { const char* how; Form* form; QWidget* window; std::function<void()> act; };
+    const std::vector<Case> cases = {
+        {"Activate", &a, winA, [&] { a.Activate(); }},
+        {"ZOrder", &b, winB, [&] { b.ZOrder(0); }},
+        {"setActiveForm", &a, winA, [&] { rt->setActiveForm(&a); }},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        processEvents();
+        EXPECT_EQ(rt->activeForm(), c.form) << c.how;
+        EXPECT_EQ(QApplication::activeWindow(), c.window) << c.how;
+    }
+
+    // A program that brings a tool window up when the user goes into another window's box (as an
+    // editor does with its Find box): it comes up, and the focus stays where the user put it.
+    b.Text1.onGotFocus = [&] { a.ZOrder(0); };
+    auto* boxB = winB->findChild<QLineEdit*>("Text1");
+    ASSERT_NE(boxB, nullptr);
+    winB->activateWindow();
+    boxB->setFocus(Qt::MouseFocusReason);
+    processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), winB);
+    EXPECT_TRUE(boxB->hasFocus());
+    EXPECT_EQ(rt->activeForm(), &a);
+    // The model has that window as its active form already; activating it from code still
+    // brings its window up.
+    a.Activate();
+    processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), winA);
+}
 
 TEST_F(QtForms, WindowsTakeTheDesignedSizeAndReportTheUsersResize) {
     auto& f = rt->newForm<Sized>(*rt, 2);

@@ -5,6 +5,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QImage>
+#include <QScrollBar>
+#include <cstdlib>
 #include "forms/qt/tests/qtfixture.h"
 
 namespace forms::qt::testing {
@@ -47,11 +51,20 @@ protected:
         if (anchor >= 0) c.setPosition(docPos, QTextCursor::KeepAnchor);
         edit->setTextCursor(c);
     }
-    QColor colorAt(int docPos) const {
+    // The format the character at `docPos` is drawn in: its block's layout formats over the
+    // document's own (the view keeps the model's runs in the former).
+    QTextCharFormat shownFormat(int docPos) const {
+        QTextBlock b = edit->document()->findBlock(docPos);
         QTextCursor c(edit->document());
         c.setPosition(docPos + 1);     // the format of the character before the cursor
-        return c.charFormat().foreground().color();
+        QTextCharFormat f = c.charFormat();
+        if (!f.hasProperty(QTextFormat::ForegroundBrush)) f.setForeground(edit->palette().color(QPalette::Text));
+        const int off = docPos - b.position();
+        for (const QTextLayout::FormatRange& r : b.layout()->formats())
+            if (off >= r.start && off < r.start + r.length) f.merge(r.format);
+        return f;
     }
+    QColor colorAt(int docPos) const { return shownFormat(docPos).foreground().color(); }
     Editor* form = nullptr;
     QTextEdit* edit = nullptr;
 };
@@ -165,9 +178,7 @@ TEST_F(RichView, ColoursAndFontsFromCodeShowOnTheirCharacters) {
     box().setSelColor(0x800000);       // navy
     box().setSelBold(true);
     EXPECT_EQ(colorAt(12), QColor(0, 0, 128));
-    QTextCursor c(edit->document());
-    c.setPosition(13);
-    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(shownFormat(12).fontWeight(), QFont::Bold);
     // Formatting never changes the text and fires no Change.
     EXPECT_EQ(edit->toPlainText(), QString::fromUtf8("<p>liné</p>\n<b>x</b>"));
     EXPECT_EQ(box().text(), "<p>liné</p>\r\n<b>x</b>");
@@ -226,6 +237,127 @@ TEST_F(RichView, ALockedBoxKeepsItsTextAndKeyHandlersSeeTheKeys) {
     EXPECT_EQ(tabs, 1);
     EXPECT_EQ(box().text(), "fixed  z");
     EXPECT_EQ(edit->toPlainText(), "fixed  z");
+}
+
+// The view keeps the model's runs as each block's layout formats, outside the document: after
+// every kind of edit each character must still show its own model format.
+class RichFormats : public RichView {
+protected:
+    static constexpr Color Blue = 0xFF0000, Maroon = 0x000080, Green = 0x008000;
+    static QColor qcolor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+    // Tags blue (bold "<b>" ones), the rest maroon, in one pass as a colouring program writes.
+    void colourTags() {
+        const std::string& t = box().text();
+        std::vector<RichText::Span> spans;
+        CharFormat tag, plain;
+        tag.color = Blue;
+        plain.color = Maroon;
+        for (std::size_t i = 0; i < t.size();) {
+            std::size_t open = t.find('<', i);
+            if (open == std::string::npos) open = t.size();
+            if (open > i) spans.push_back({i, open - i, plain});
+            if (open == t.size()) break;
+            std::size_t close = std::min(t.find('>', open), t.size() - 1);
+            CharFormat f = tag;
+            f.bold = t.compare(open, 3, "<b>") == 0;
+            spans.push_back({open, close + 1 - open, f});
+            i = close + 1;
+        }
+        box().model().setSpans(spans);
+    }
+    // Every character of the model (ASCII and CR LF here) against what its view shows.
+    void expectShowsModel(const char* step) {
+        const std::string& t = box().text();
+        ASSERT_EQ(edit->toPlainText(), QString::fromStdString(t).replace("\r\n", "\n")) << step;
+        int d = 0;
+        for (std::size_t p = 0; p < t.size(); ++p) {
+            if (t[p] == '\r' && p + 1 < t.size() && t[p + 1] == '\n') continue;
+            if (t[p] != '\n') {
+                const CharFormat want = box().model().formatAt(p);
+                const QTextCharFormat have = shownFormat(d);
+                EXPECT_EQ(have.foreground().color(), qcolor(want.color)) << step << ": byte " << p;
+                EXPECT_EQ(have.fontWeight() == QFont::Bold, want.bold) << step << ": byte " << p;
+            }
+            ++d;
+        }
+    }
+    // Pixels of the shown editor near a colour: what is drawn, not only what is stored.
+    int pixelsOf(const QColor& c) {
+        processEvents();
+        const QImage img = edit->viewport()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40 && std::abs(p.blue() - c.blue()) < 40) ++n;
+            }
+        return n;
+    }
+};
+
+TEST_F(RichFormats, EveryCharacterKeepsItsModelFormatThroughTypingAndCodeEdits) {
+    box().setText("<p>one</p>\r\n<b>two</b>\r\n<i>three</i>");
+    colourTags();
+    expectShowsModel("coloured");
+    EXPECT_GT(pixelsOf(QColor(0, 0, 255)), 0);
+
+    struct Step { const char* name; std::function<void()> act; };
+    const std::vector<Step> steps = {
+        {"typed at the start", [&] { caret(0); QTest::keyClicks(edit, "X"); }},
+        {"typed inside a tag", [&] { caret(3); QTest::keyClicks(edit, "yz"); }},
+        {"Enter splits a line", [&] { caret(17); QTest::keyClick(edit, Qt::Key_Return); }},
+        {"Backspace joins two lines", [&] { caret(edit->document()->findBlockByNumber(2).position());
+                                            QTest::keyClick(edit, Qt::Key_Backspace); }},
+        {"code puts a line in", [&] { box().setSelStart(3); box().setSelText("<hr>\r\nnew "); }},
+        {"code colours a few characters", [&] { box().model().setColor(1, 4, Green); }},
+        {"code makes a range over a break bold", [&] { box().setSelStart(5); box().setSelLength(12); box().setSelBold(true); }},
+        {"the whole text coloured again", [&] { colourTags(); }},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        expectShowsModel(s.name);
+    }
+    // What the program's Change handler colours while the user types shows at once, on
+    // another line too.
+    ASSERT_EQ(pixelsOf(qcolor(Green)), 0);
+    form->onChange = [&] { box().model().setColor(box().text().rfind('<'), 4, Green); };
+    caret(0);
+    QTest::keyClicks(edit, "Q");
+    form->onChange = nullptr;
+    expectShowsModel("coloured by the Change handler");
+    EXPECT_GT(pixelsOf(qcolor(Green)), 0);
+    // Drawn as stored: every character green now, none left in the old blue.
+    box().model().setColor(0, box().text().size(), Green);
+    expectShowsModel("all green");
+    EXPECT_GT(pixelsOf(qcolor(Green)), 0);
+    EXPECT_EQ(pixelsOf(QColor(0, 0, 255)), 0);
+}
+
+TEST_F(RichFormats, ALargeRecolourKeepsTheUsersPlaceAndReachesTheEnd) {
+    // About a megabyte: big enough that Qt lays it out again bit by bit, as it does a new text.
+    std::string text;
+    for (int i = 0; i < 30000; ++i) text += "<td>cell " + std::to_string(i) + "</td> and some words\r\n";
+    text += "<p>last</p>";
+    box().setText(text);
+    processEvents();
+    EXPECT_EQ(box().lineCount(), 30001);     // laid out to its end, so the user can go there
+    QScrollBar* bar = edit->verticalScrollBar();
+    box().setSelStart(static_cast<long long>(text.size() / 2));     // the view goes to the caret
+    processEvents();
+    const int place = bar->value();
+    ASSERT_GT(place, 0);
+    colourTags();
+    EXPECT_EQ(bar->value(), place);
+    processEvents();
+    EXPECT_EQ(bar->value(), place);
+    // What shows at the user's place is drawn in the new colours.
+    EXPECT_GT(pixelsOf(QColor(0, 0, 255)), 0);
+    const int last = edit->document()->characterCount() - 2;
+    EXPECT_EQ(colorAt(last), QColor(0, 0, 255));
+    EXPECT_EQ(colorAt(last - 4), qcolor(Maroon));
+    // And where the user goes next, too.
+    bar->setValue(bar->maximum());
+    EXPECT_GT(pixelsOf(qcolor(Maroon)), 0);
 }
 
 TEST_F(RichView, WrappedLinesComeFromTheViewsLayout) {
