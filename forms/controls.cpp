@@ -663,19 +663,12 @@ int ListBox::selCount() const {
     return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
 }
 
-void ListBox::listIndexChanged() {
-    if (multiSelect_ == 0) {
-        std::fill(selected_.begin(), selected_.end(), false);
-        if (listIndex_ >= 0) selected_[static_cast<std::size_t>(listIndex_)] = true;
-    }
-}
-
-void ListBox::userSelect(int index, bool add) {
+void ListControl::userPick(int index, bool add, int multiSelect) {
     if (index < 0 || index >= listCount()) return;
     Runtime::EventScope scope(runtime());
-    if (multiSelect_ != 0) {
+    if (multiSelect != 0) {
         auto i = static_cast<std::size_t>(index);
-        if (add || multiSelect_ == 1) selected_[i] = !selected_[i];
+        if (add || multiSelect == 1) selected_[i] = !selected_[i];
         else {
             std::fill(selected_.begin(), selected_.end(), false);
             selected_[i] = true;
@@ -688,6 +681,15 @@ void ListBox::userSelect(int index, bool add) {
     if (index != listIndex_) setListIndex(index);
     else onClick();    // a click on the chosen item still clicks
 }
+
+void ListBox::listIndexChanged() {
+    if (multiSelect_ == 0) {
+        std::fill(selected_.begin(), selected_.end(), false);
+        if (listIndex_ >= 0) selected_[static_cast<std::size_t>(listIndex_)] = true;
+    }
+}
+
+void ListBox::userSelect(int index, bool add) { userPick(index, add, multiSelect_); }
 
 // ---------------------------------------------------------------------------------------------
 // ComboBox
@@ -1103,24 +1105,7 @@ void FileListBox::setSelected(int index, bool s) {
     notify(Prop::ListIndex);
 }
 
-void FileListBox::userSelect(int index, bool add) {
-    if (index < 0 || index >= listCount()) return;
-    Runtime::EventScope scope(runtime());
-    if (multiSelect_ != 0) {
-        auto i = static_cast<std::size_t>(index);
-        if (add || multiSelect_ == 1) selected_[i] = !selected_[i];
-        else {
-            std::fill(selected_.begin(), selected_.end(), false);
-            selected_[i] = true;
-        }
-        listIndex_ = index;
-        notify(Prop::ListIndex);
-        onClick();
-        return;
-    }
-    if (index != listIndex_) setListIndex(index);
-    else onClick();
-}
+void FileListBox::userSelect(int index, bool add) { userPick(index, add, multiSelect_); }
 
 // ---------------------------------------------------------------------------------------------
 // Scroll bars, sliders, tabs

@@ -331,6 +331,8 @@ public:
     const std::vector<std::string>& items() const { return items_; }
 protected:
     virtual void listIndexChanged() {}
+    // The user's click on an item: toggles or chooses it in a multi-select list, else selects it.
+    void userPick(int index, bool add, int multiSelect);
     std::vector<std::string> items_;
     std::vector<long> data_;
     std::vector<bool> selected_;

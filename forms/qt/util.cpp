@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <cstdio>
+#include "base/strings.h"
 
 namespace forms::qt {
 
@@ -193,21 +194,7 @@ std::string fromView(QStringView v, bool breaks) {
         } else if (QChar::isSurrogate(c)) {
             cp = kReplacement;
         }
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
+        base::utf8Append(out, cp);
     }
     return out;
 }
