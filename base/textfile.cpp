@@ -81,6 +81,15 @@ std::string resolveTarget(const std::string& path) {
     return path;
 }
 
+// Makes a rename in the folder durable; a failure here does not undo the write.
+void syncFolderEntry(const std::string& folder) {
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
 } // namespace
 
 std::string readFileBytes(const std::string& path, std::size_t maxBytes) {
@@ -168,13 +177,85 @@ void writeFileBytesAtomic(const std::string& requested, std::string_view bytes, 
         ::unlink(temp.c_str());
         failWrite(err);
     }
-    if (!durable) return;
-    // Make the rename itself durable; a failure here does not undo the save.
-    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
+    if (durable) syncFolderEntry(folder);
+}
+
+void copyFileAtomic(const std::string& source, const std::string& requested, bool durable) {
+    if (source.empty()) throw RuntimeError(errnum::FileNotFound);
+    if (requested.empty()) throw RuntimeError(errnum::PathNotFound);
+    // Non-blocking so a named pipe cannot hang the copy; it is refused as not a regular file.
+    int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0) failOpenForRead(errno);
+    struct stat src;
+    if (::fstat(in, &src) != 0 || !S_ISREG(src.st_mode)) {
+        ::close(in);
+        throw RuntimeError(errnum::PathFileAccess);
     }
+    const std::string path = resolveTarget(requested);
+    struct stat old;
+    if (::stat(path.c_str(), &old) == 0) {
+        if (old.st_dev == src.st_dev && old.st_ino == src.st_ino) {
+            ::close(in);
+            return;   // the file already is its own copy
+        }
+        if (!S_ISREG(old.st_mode)) {
+            ::close(in);
+            throw RuntimeError(errnum::PathFileAccess);
+        }
+    }
+    std::string folder = parentFolder(path);
+    if (folder.empty()) folder = ".";
+    struct stat fst;
+    if (::stat(folder.c_str(), &fst) != 0) {
+        int e = errno;
+        ::close(in);
+        failWrite(e);
+    }
+    if (!S_ISDIR(fst.st_mode)) {
+        ::close(in);
+        throw RuntimeError(errnum::PathNotFound);
+    }
+
+    const std::string temp = tempNameFor(folder, fileName(path));
+    int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (out < 0) {
+        int e = errno;
+        ::close(in);
+        failWrite(e);
+    }
+    int writeErr = 0, readErr = 0;
+    bool ok = true;
+    std::string buf(1 << 20, '\0');
+    while (ok) {
+        ssize_t n = ::read(in, buf.data(), buf.size());
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            readErr = errno;
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        ok = writeAll(out, std::string_view(buf.data(), static_cast<std::size_t>(n)), writeErr);
+    }
+    ::close(in);
+    if (ok && durable && ::fsync(out) != 0) {
+        writeErr = errno;
+        ok = false;
+    }
+    if (::close(out) != 0 && ok) {
+        writeErr = errno;
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        writeErr = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        if (readErr) throw RuntimeError(readErr == EIO ? errnum::DeviceIO : errnum::PathFileAccess);
+        failWrite(writeErr);
+    }
+    if (durable) syncFolderEntry(folder);
 }
 
 void syncFolder(const std::string& folder) {

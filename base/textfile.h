@@ -41,6 +41,13 @@ inline Encoding writeTextFileAtomic(const std::string& path, const TextFile& fil
 void writeFileBytesAtomic(const std::string& path, std::string_view bytes, bool durable = true);
 // Flushes everything written on the file system that holds the folder.
 void syncFolder(const std::string& folder);
+// Copies a file byte for byte, replacing the target through a temporary file and a rename, so a
+// failed copy never leaves half a file and the old target stays whole. A copy onto its own source
+// (the same file by any path) leaves it untouched. Errors: 53 the source is missing, 70 it may not
+// be read or the target folder not written, 57 a read error, 75 the source or the target is a
+// folder or not a regular file, 76 the target folder is missing, 61 the disk is full. `durable` as
+// for writeFileBytesAtomic.
+void copyFileAtomic(const std::string& source, const std::string& target, bool durable = false);
 // Appends UTF-8 text (creating the file), for report files. Same errors as the atomic write.
 void appendTextFile(const std::string& path, std::string_view text);
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include "base/error.h"
+#include "base/strings.h"
+#include "forms/runtime.h"
 
 namespace shellreg {
 
@@ -57,6 +59,83 @@ std::string variantText(const RegistryVariant& v) {
     if (auto s = std::get_if<std::string>(&v)) return *s;
     if (auto n = std::get_if<std::int32_t>(&v)) return std::to_string(*n);
     return {};
+}
+
+bool ProgramNotChosen(const std::string& path) {
+    return path.empty() || base::equalsNoCase(path, "c:\\") || path == "/";
+}
+
+std::optional<std::string> AskForProgram(forms::Runtime& runtime, forms::CommonDialog& dialog,
+                                         const std::string& message, const std::string& title) {
+    runtime.MsgBox(message);
+    dialog.Filter = ProgramFilter;
+    dialog.FilterIndex = 2;
+    dialog.DialogTitle = title;
+    std::string picked;
+    PickProgramFile(dialog, picked);
+    if (picked.empty()) return std::nullopt;
+    return picked;
+}
+
+std::string BrowserOfOpenCommand(const std::string& command, std::size_t searchFrom) {
+    const std::string text = command.substr(0, command.find('\0'));
+    const std::size_t at = searchFrom <= text.size() ? base::InStr(searchFrom, text, ".exe", true) : 0;
+    if (at == 0) {
+        const std::vector<std::string> words = platform::splitCommandLine(text);
+        return words.empty() ? std::string() : words.front();
+    }
+    return base::Replace(base::Left(text, at + 3), "\"", "");
+}
+
+std::optional<std::string> FindBrowser(const BrowserSearch& search) {
+    if (!ProgramNotChosen(search.stored)) return search.stored;
+    if (search.registry && search.registryValue) {
+        ReadClassesRootValue(*search.registry, "http\\shell\\open\\command", "", *search.registryValue);
+        const std::string command = variantText(*search.registryValue);
+        const std::string browser = BrowserOfOpenCommand(command, search.exeSearchFrom);
+        if (!browser.empty()) {
+            base::tryStep([&] { search.store(browser); });
+            return browser;
+        }
+    }
+    std::optional<std::string> chosen = AskForProgram(
+        search.runtime, search.dialog,
+        "Browser statement not found in Windows Registry.\r\nSelect the file/path of the browser you wish to use.",
+        "Select Browser...");
+    if (chosen) base::tryStep([&] { search.store(*chosen); });
+    return chosen;
+}
+
+namespace {
+
+// One browser conversation: open the page, then bring the browser's window to the front.
+void ddeHandOff(platform::Launcher& launcher, platform::DdeClient& dde, const std::string& service,
+                const std::string& openItem, const std::vector<std::string>& fallback) {
+    if (!dde.isOpen() && !dde.openConversation(service, "WWW_OpenURL", BrowserDdeTimeout)) {
+        // Nobody answered: the browser is not running, so start it with the page, then try once
+        // more in case it serves the conversation once it is up.
+        base::tryStep([&] { launcher.start(fallback); });
+        dde.openConversation(service, "WWW_OpenURL", BrowserDdeTimeout);
+    }
+    dde.request(openItem);
+    dde.close();
+    dde.openConversation(service, "WWW_Activate", BrowserDdeTimeout);
+    dde.request("0xFFFFFFFF");
+    dde.close();
+}
+
+} // namespace
+
+void ShowFileInBrowser(platform::Launcher& launcher, platform::DdeClient& dde,
+                       const std::string& browser, const std::string& file) {
+    const std::string end = base::LCase(base::Right(browser, 12));
+    const std::vector<std::string> argv{browser, file};
+    if (end == "iexplore.exe")
+        ddeHandOff(launcher, dde, "iexplore", "\"" + file + "\"", argv);
+    else if (end == "netscape.exe")
+        ddeHandOff(launcher, dde, "netscape", file + ",,0xFFFFFFFF", argv);
+    else
+        base::tryStep([&] { launcher.start(argv); });
 }
 
 } // namespace shellreg

@@ -173,12 +173,6 @@ Preview::Preview(App& a)
     txtToolTip.setTabStop(false);
     txtToolTip.setVisible(false);
 
-    // The browser preview and the publishing steps are not in this version yet.
-    SSCommand4.setEnabled(false);
-    SSCommand7.setEnabled(false);
-    mnuPreviewApplet.setEnabled(false);
-    mnuOpenEditor.setEnabled(false);
-
     onLoad = [this] { Form_Load(); };
     SSCommand1.onClick = [this] { SSCommand1_Click(); };
     SSCommand2.onClick = [this] { SSCommand2_Click(); };
@@ -202,6 +196,15 @@ Preview::Preview(App& a)
     Dir2.onChange = [this] { Dir2_Change(); };
     Drive1.onChange = [this] { Drive1_Change(); };
     Drive2.onChange = [this] { Drive2_Change(); };
+    SSCommand4.onClick = [this] { SSCommand4_Click(); };
+    mnuPreviewApplet.onClick = [this] { mnuPreviewApplet_Click(); };
+    mnuOpenEditor.onClick = [this] { mnuOpenEditor_Click(); };
+    Command9.onClick = [this] { Command9_Click(); };
+    Command10.onClick = [this] { Command10_Click(); };
+    SSCommand7.onClick = [this] { SSCommand7_Click(); };
+    Command6.onClick = [this] { Command6_Click(); };
+    Command7.onClick = [this] { Command7_Click(); };
+    Command8.onClick = [this] { Command8_Click(); };
 }
 
 bool Preview::makeLabel4() {

@@ -2,11 +2,17 @@
 // The preview window: the generated code, the class files it needs, and the steps after an
 // effect dialog's Done (browser preview, edit again, manual copy, automatic copy, return).
 #include <cstdint>
+#include <string>
 #include "forms/runtime.h"
 
 namespace orvanta {
 class App;
 namespace ui {
+
+// What both copy steps tell when a file could not be copied beside the page.
+inline constexpr const char* CopyFailedMessage =
+    "Orvanta couldn't copy all the necessary files to the specified directory.  Use the file list "
+    "on the left to find the missing files and click the 'Copy' button to copy them.";
 
 class Preview : public forms::Form {
 public:
@@ -105,7 +111,42 @@ public:
     void Drive1_Change();
     void Drive2_Change();
 
+    // Browser preview and the HTML editor (browserpreview.cpp).
+    void SSCommand4_Click();
+    void mnuPreviewApplet_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void PreviewInBrowser();
+    void OpenHtmlEditor();
+    void mnuOpenEditor_Click();
+    // The folder inside the program folder where the preview page lies beside its files, so a
+    // preview never overwrites the program's own files.
+    std::string previewFolder() const;
+
+    // Publishing (publishing.cpp).
+    void SSCommand7_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+
 private:
+    // The preview folder, made when it is missing.
+    std::string makePreviewFolder();
+    void showCopyFailurePanel();
+    // Shared by the preview and the publishing steps (pagefiles.cpp).
+    // Copies every used user-file slot into the folder; each one that cannot be copied goes
+    // into List1. With `ask`, a different file of the same name there is replaced only on Yes.
+    // Answers false when any copy failed.
+    bool copyUserFiles(const std::string& folder, bool ask);
+    // Copies the selected files of File2 into the folder; the names copied, each followed by
+    // ", ". With `ask`, a file of the same name there is replaced only on Yes.
+    std::string copySelectedFiles(const std::string& folder, bool ask);
+    bool askOverwrite(const std::string& name);
+    // Writes a page with the busy pointer up; a failure is told with the path and the reason.
+    bool writePage(const std::string& path, const std::string& text);
+    void showDescriptions(bool show);
+    static void showControls(std::initializer_list<forms::Control*> controls, bool visible);
+
     void setBanner();
     void focusCodeBox();
     void openDrive(forms::DriveListBox& drive, forms::DirListBox& dir);
