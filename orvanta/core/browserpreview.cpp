@@ -44,6 +44,8 @@ void Preview::SSCommand4_Click() {
 }
 
 void Preview::mnuPreviewApplet_Click() {
+    Picture2.setVisible(false);
+    Picture3.setVisible(false);
     const std::string folder = makePreviewFolder();
     if (copyUserFiles(folder, false)) PreviewInBrowser();
     else showCopyFailurePanel();
