@@ -1,6 +1,11 @@
 // The main window and the preview in real Qt windows (offscreen), written out as PNG files to
 // look at: <build>/orvanta/screens/.
 #include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 #include "forms/qt/backend.h"
 #include "orvanta/app.h"
@@ -83,6 +88,62 @@ TEST_F(Screens, PreviewWithBannerTipAndManualCopy) {
     preview.HideToolTip();
     preview.SSCommand6_Click();
     shoot(preview, "orvanta-preview-manual.png");
+}
+
+// Presses the default button of every message box the program shows, as a user pressing Enter
+// would, and keeps their texts.
+struct PressEnterOnMessages {
+    QTimer timer;
+    std::vector<std::string> texts;
+    PressEnterOnMessages() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->buttons().isEmpty()) return;
+            texts.push_back(box->text().toStdString());
+            QAbstractButton* button = box->defaultButton();
+            if (!button) button = box->buttons().first();
+            button->click();
+        });
+        timer.start(20);
+    }
+};
+
+TEST_F(Screens, PreviewFailurePanelAndThePublishingPanelInEachState) {
+    namespace fs = std::filesystem;
+    const std::string pick = tmp.path + "/my images", site = tmp.path + "/my site";
+    fs::create_directories(pick);
+    fs::create_directories(site);
+    for (const char* name : {"banner.gif", "button.gif", "click.au", "logo.jpg"})
+        forms::testing::writeFile(pick + "/" + name, name);
+    app->handoff.AppletKind = kind::Clock;
+    app->handoff.AppletCode = "<APPLET CODE=Clock1.class HEIGHT=60 WIDTH=220>\r\n</APPLET>\r\n";
+    app->handoff.ClassFiles = {"AppletSettings.class", "Clock1.class", "DetachFrame.class"};
+    app->handoff.UserFileNames[0] = "banner.gif";    // typed, so it cannot be copied
+    app->handoff.UserFileNames[1] = "click.au";
+    PressEnterOnMessages user;
+    ui::Preview& preview = app->Preview();
+    preview.Show();
+
+    preview.SSCommand4_Click();
+    preview.Dir2.setPath(pick);
+    preview.File2.userSelect(0);
+    preview.File2.userSelect(2, true);
+    shoot(preview, "orvanta-preview-failure.png");
+
+    preview.SSCommand7_Click();
+    preview.Dir1.setPath(site);
+    preview.Text3.setText("index");
+    shoot(preview, "orvanta-publish-choose.png");
+    preview.Command6_Click();
+    preview.Dir2.setPath(pick);
+    shoot(preview, "orvanta-publish-missing.png");
+    preview.File2.userSelect(0);
+    preview.File2.userSelect(2, true);
+    preview.Command7_Click();
+    shoot(preview, "orvanta-publish-copied.png");
+    EXPECT_EQ(user.texts, (std::vector<std::string>{ui::CopyFailedMessage, ui::CopyFailedMessage,
+                                                    "Files successfully copied:  banner.gif, click.au, "}));
+    preview.Unload();
 }
 
 } // namespace
