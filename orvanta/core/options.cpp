@@ -8,7 +8,6 @@ namespace orvanta::ui {
 
 namespace {
 constexpr const char* NotSet = "c:\\";
-constexpr const char* ProgramFilter = "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat";
 }
 
 Options::Options(App& a) : forms::Form(*a.runtime, "Options"), app(a) {
@@ -52,7 +51,7 @@ void Options::Form_Load() {
 void Options::browseInto(forms::TextBox& box, const std::string& title) {
     app.handoff.PickedProgramFile.clear();
     forms::CommonDialog& dialog = app.OVMain().CommonDialog1;
-    dialog.Filter = ProgramFilter;
+    dialog.Filter = shellreg::ProgramFilter;
     dialog.FilterIndex = 2;
     dialog.DialogTitle = title;
     shellreg::PickProgramFile(dialog, app.handoff.PickedProgramFile);
