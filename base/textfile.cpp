@@ -90,6 +90,29 @@ void syncFolderEntry(const std::string& folder) {
     }
 }
 
+// The end of every replacing write: the temporary file flushed (when durable), closed and renamed
+// over the target; on any failure it is removed and the target stays as it was.
+void finishTemp(int fd, bool ok, int err, const std::string& temp, const std::string& path,
+                const std::string& folder, bool durable) {
+    if (ok && durable && ::fsync(fd) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        failWrite(err);
+    }
+    if (durable) syncFolderEntry(folder);
+}
+
 } // namespace
 
 std::string readFileBytes(const std::string& path, std::size_t maxBytes) {
@@ -161,23 +184,7 @@ void writeFileBytesAtomic(const std::string& requested, std::string_view bytes, 
         if (ok && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
             (void)!::fchown(fd, old.st_uid, old.st_gid);
     }
-    if (ok && durable && ::fsync(fd) != 0) {
-        err = errno;
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        err = errno;
-        ok = false;
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        err = errno;
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        failWrite(err);
-    }
-    if (durable) syncFolderEntry(folder);
+    finishTemp(fd, ok, err, temp, path, folder, durable);
 }
 
 void copyFileAtomic(const std::string& source, const std::string& requested, bool durable) {
@@ -238,24 +245,12 @@ void copyFileAtomic(const std::string& source, const std::string& requested, boo
         ok = writeAll(out, std::string_view(buf.data(), static_cast<std::size_t>(n)), writeErr);
     }
     ::close(in);
-    if (ok && durable && ::fsync(out) != 0) {
-        writeErr = errno;
-        ok = false;
-    }
-    if (::close(out) != 0 && ok) {
-        writeErr = errno;
-        ok = false;
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        writeErr = errno;
-        ok = false;
-    }
-    if (!ok) {
+    if (readErr) {
+        ::close(out);
         ::unlink(temp.c_str());
-        if (readErr) throw RuntimeError(readErr == EIO ? errnum::DeviceIO : errnum::PathFileAccess);
-        failWrite(writeErr);
+        throw RuntimeError(readErr == EIO ? errnum::DeviceIO : errnum::PathFileAccess);
     }
-    if (durable) syncFolderEntry(folder);
+    finishTemp(out, ok, writeErr, temp, path, folder, durable);
 }
 
 void syncFolder(const std::string& folder) {

@@ -5,8 +5,6 @@
 //   build/bench/bench_find [--benchmark_repetitions=3]
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
 #include <filesystem>
@@ -20,9 +18,8 @@
 #include "ardentine/editor/form2.h"
 #include "ardentine/editor/globalreplace.h"
 #include "ardentine/editor/mdiform1.h"
+#include "bench/benchtools.h"
 #include "forms/testing/driver.h"
-
-extern char** environ;
 
 namespace {
 
@@ -51,18 +48,8 @@ std::string makeText(std::size_t size, int matches) {
     return out;
 }
 
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-// Runs a program with an argument vector (no shell) and waits for it.
-void runProgram(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0].c_str(), nullptr, nullptr, args.data(), environ) != 0) return;
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
+using benchtools::runProgram;
+using benchtools::writeFile;
 
 // One ardentine on the headless runtime over a folder of its own.
 struct Program {

@@ -5,8 +5,6 @@
 //   build/bench/bench_publish [--benchmark_repetitions=3]
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
 #include <filesystem>
@@ -14,12 +12,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "bench/benchtools.h"
 #include "forms/testing/driver.h"
 #include "orvanta/app.h"
 #include "orvanta/core/effectstubs.h"
 #include "orvanta/core/preview.h"
-
-extern char** environ;
 
 namespace {
 
@@ -32,17 +29,8 @@ constexpr int FilesInTarget = 5000;
 const char* const AllCopied =
     "All files have been copied to the specified directory folder.  Now you can easily upload these files to the Internet.";
 
-void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-void runProgram(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0].c_str(), nullptr, nullptr, args.data(), environ) != 0) return;
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
+using benchtools::runProgram;
+using benchtools::writeFile;
 
 // One orvanta on the headless runtime, the preview open on AutoCopy over a full folder.
 struct Program {

@@ -60,16 +60,10 @@ void Preview::showCopyFailurePanel() {
     Picture3.setVisible(true);
 }
 
-void Preview::Command9_Click() {
-    const std::string copied = copySelectedFiles(previewFolder(), false);
-    runtime().MsgBox("Files successfully copied:  " + copied);
-    Command6.setVisible(false);
-    Command10.setVisible(true);
-}
+void Preview::Command9_Click() { copyByHand(makePreviewFolder(), false, Command10); }
 
 void Preview::Command10_Click() {
-    showControls({&List1, &Drive2, &Dir2, &File2, &Command7, &Command8, &Picture3}, false);
-    showDescriptions(true);
+    closePanel();
     PreviewInBrowser();
 }
 

@@ -51,7 +51,7 @@ bool Preview::copyUserFiles(const std::string& folder, bool ask) {
     return !failed;
 }
 
-std::string Preview::copySelectedFiles(const std::string& folder, bool ask) {
+void Preview::copyByHand(const std::string& folder, bool ask, forms::CommandButton& next) {
     std::string copiedNames;
     const std::string from = File2.path();
     for (int i = 0; i < File2.listCount(); ++i) {
@@ -65,7 +65,14 @@ std::string Preview::copySelectedFiles(const std::string& folder, bool ask) {
         if (ok) copiedNames += name + ", ";
         runtime().setMousePointer(0);
     }
-    return copiedNames;
+    runtime().MsgBox("Files successfully copied:  " + copiedNames);
+    Command6.setVisible(false);
+    next.setVisible(true);
+}
+
+void Preview::closePanel() {
+    showControls({&List1, &Drive2, &Dir2, &File2, &Command7, &Command8, &Picture3}, false);
+    showDescriptions(true);
 }
 
 bool Preview::writePage(const std::string& path, const std::string& text) {

@@ -138,9 +138,12 @@ private:
     // into List1. With `ask`, a different file of the same name there is replaced only on Yes.
     // Answers false when any copy failed.
     bool copyUserFiles(const std::string& folder, bool ask);
-    // Copies the selected files of File2 into the folder; the names copied, each followed by
-    // ", ". With `ask`, a file of the same name there is replaced only on Yes.
-    std::string copySelectedFiles(const std::string& folder, bool ask);
+    // Copies the selected files of File2 into the folder and tells which were copied; then
+    // `next` takes the place of Command6. With `ask`, a file of the same name there is replaced
+    // only on Yes.
+    void copyByHand(const std::string& folder, bool ask, forms::CommandButton& next);
+    // Hides the panel with its lists; the side bar's descriptions come back.
+    void closePanel();
     bool askOverwrite(const std::string& name);
     // Writes a page with the busy pointer up; a failure is told with the path and the reason.
     bool writePage(const std::string& path, const std::string& text);

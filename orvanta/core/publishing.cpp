@@ -72,16 +72,8 @@ void Preview::Command6_Click() {
     showControls({&Label7, &Line1}, true);
 }
 
-void Preview::Command7_Click() {
-    const std::string copied = copySelectedFiles(base::addSlash(Dir1.path()), true);
-    runtime().MsgBox("Files successfully copied:  " + copied);
-    Command6.setVisible(false);
-    Command8.setVisible(true);
-}
+void Preview::Command7_Click() { copyByHand(base::addSlash(Dir1.path()), true, Command8); }
 
-void Preview::Command8_Click() {
-    showControls({&List1, &Drive2, &Dir2, &File2, &Command7, &Command8, &Picture3}, false);
-    showDescriptions(true);
-}
+void Preview::Command8_Click() { closePanel(); }
 
 } // namespace orvanta::ui
