@@ -139,3 +139,37 @@ TEST_F(TextFileTest, AppendCreatesAndExtends) {
     EXPECT_TRUE(looksBinary(std::string("a\0b", 3)));
     EXPECT_FALSE(looksBinary("ab"));
 }
+
+TEST_F(TextFileTest, CopyReplacesWholeOrNotAtAllAndLeavesItsOwnSourceAlone) {
+    put(path("src.gif"), std::string(3 << 20, 'g'));   // more than one read's worth
+    put(path("old.gif"), "old");
+    copyFileAtomic(path("src.gif"), path("old.gif"));
+    EXPECT_EQ(get(path("old.gif")), std::string(3 << 20, 'g'));
+
+    // The same file by another path is not copied onto itself (which would truncate it).
+    fs::create_symlink(path("src.gif"), path("link.gif"));
+    copyFileAtomic(path("link.gif"), path("src.gif"));
+    copyFileAtomic(path("src.gif"), dir.string() + "//src.gif");
+    EXPECT_EQ(fs::file_size(path("src.gif")), 3u << 20);
+
+    put(path("keep.gif"), "keep");
+    fs::create_directories(dir / "folder.gif");
+    put(path("afile"), "x");
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    struct Case { std::string source, target; int error; };
+    const Case cases[] = {
+        {path("missing.gif"), path("keep.gif"), 53},
+        {"", path("keep.gif"), 53},
+        {path("folder.gif"), path("keep.gif"), 75},          // a folder as the source
+        {path("pipe"), path("keep.gif"), 75},                // not a regular file
+        {"/proc/self/mem", path("keep.gif"), 57},            // opens, but no byte reads
+        {path("src.gif"), path("folder.gif"), 75},           // a folder in the way
+        {path("src.gif"), path("nofolder/x.gif"), 76},
+        {path("src.gif"), path("afile/x.gif"), 76},
+    };
+    for (const Case& c : cases) EXPECT_EQ(errorOf([&] { copyFileAtomic(c.source, c.target); }), c.error) << c.source << " -> " << c.target;
+    EXPECT_EQ(get(path("keep.gif")), "keep");
+    int count = 0;
+    for (auto& e : fs::directory_iterator(dir)) (void)e, ++count;
+    EXPECT_EQ(count, 7);   // src, old, link, keep, folder, afile, pipe: no temporary left
+}
