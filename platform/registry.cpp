@@ -143,7 +143,8 @@ struct Registry::Impl {
 
     bool parseStore(const std::string& bytes) {
         if (bytes.empty()) return true;
-        if (base::looksBinary(bytes) || !base::isValidUtf8(bytes) || bytes.back() != '\n') return false;
+        // Bytes that are not UTF-8 are taken as they stand: older runs wrote such values bare.
+        if (base::looksBinary(bytes) || bytes.back() != '\n') return false;
         KeyNode* current = nullptr;
         for (const auto& raw : base::splitLines(bytes)) {
             std::string t = detail::trimBlanksTabs(raw);
@@ -259,6 +260,11 @@ struct Registry::Impl {
     KeyNode& ensure(const std::string& fullPath) {
         // Every key on the path exists as a key of its own.
         auto ps = parts(fullPath);
+        if (ps.empty()) {
+            // "[]": the key with an empty name.
+            auto [it, inserted] = keys.try_emplace(std::string());
+            return it->second;
+        }
         std::string path;
         KeyNode* node = nullptr;
         for (const auto& p : ps) {

@@ -43,7 +43,8 @@ struct Ini {
 std::optional<Ini> parse(const std::string& bytes) {
     Ini ini;
     if (bytes.empty()) return ini;
-    if (base::looksBinary(bytes) || !base::isValidUtf8(bytes)) return std::nullopt;
+    // Bytes that are not UTF-8 are taken as they stand: older runs wrote such values bare.
+    if (base::looksBinary(bytes)) return std::nullopt;
     if (bytes.back() != '\n') return std::nullopt;  // cut off in the middle of a line
     Section* current = nullptr;
     std::size_t start = 0;

@@ -1,5 +1,8 @@
 #include "platform/textquote.h"
 
+#include "base/strings.h"
+#include "base/textfile.h"
+
 namespace platform::detail {
 
 namespace {
@@ -21,14 +24,30 @@ bool needsQuotes(std::string_view text, std::string_view special) {
         if (u < 0x20 || u == 0x7F) return true;
         if (special.find(c) != std::string_view::npos) return true;
     }
-    return false;
+    // Bytes that are not UTF-8 (a Latin-1 file name) are escaped so the file stays UTF-8 text.
+    return !base::isValidUtf8(text);
 }
 
 std::string quote(std::string_view text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out = "\"";
-    for (char c : text) {
+    auto escapeByte = [&](unsigned char u) {
+        out += "\\x";
+        out += hex[u >> 4];
+        out += hex[u & 15];
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
         unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 0x80) {
+            // A whole UTF-8 character is kept as it is; a byte that starts none is escaped.
+            std::size_t next = i;
+            char32_t cp = base::utf8Next(text, next);
+            if (cp == 0xFFFD && next - i == 1) escapeByte(u);
+            else out.append(text.substr(i, next - i));
+            i = next - 1;
+            continue;
+        }
         switch (c) {
         case '\\': out += "\\\\"; break;
         case '"': out += "\\\""; break;
@@ -37,9 +56,7 @@ std::string quote(std::string_view text) {
         case '\t': out += "\\t"; break;
         default:
             if (u < 0x20 || u == 0x7F) {
-                out += "\\x";
-                out += hex[u >> 4];
-                out += hex[u & 15];
+                escapeByte(u);
             } else {
                 out += c;
             }

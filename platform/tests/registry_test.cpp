@@ -162,3 +162,20 @@ TEST_F(RegistryTest, ABrokenStoreIsSetAsideNotOverwritten) {
     EXPECT_EQ(get(path("config/registry.ini.broken-1")), "[HKEY_CURRENT_USER\\x]\nthis is garbage\n");
     EXPECT_EQ(reg->readString(HKEY_CURRENT_USER, "Software\\A", "v"), "1");
 }
+
+TEST_F(RegistryTest, ValuesWithAnyBytesAndAnEmptyKeyNameReadBack) {
+    HKEY k = 0;
+    ASSERT_EQ(reg->RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Test", k), ERROR_SUCCESS);
+    std::string text = std::string("/srv/caf\xE9/ardentine") + '\0';
+    ASSERT_EQ(reg->RegSetValueEx(k, "Path", REG_SZ, text), ERROR_SUCCESS);
+    auto again = make("", "/nonexistent");
+    ASSERT_EQ(again->RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Test", KEY_ALL_USED, k), ERROR_SUCCESS);
+    std::string data;
+    ASSERT_EQ(again->RegQueryValueEx(k, "Path", data), ERROR_SUCCESS);
+    EXPECT_EQ(data, text);
+
+    // A store holding raw bytes from an older run, and a key with an empty name.
+    put(path("config/registry.ini"), "[]\n\"a\"=\"1\"\n[HKEY_CURRENT_USER\\Software\\Old]\n\"P\"=\"/x/\xE9\"\n");
+    auto old = make("", "/nonexistent");
+    EXPECT_EQ(old->readString(HKEY_CURRENT_USER, "Software\\Old", "P"), "/x/\xE9");
+}

@@ -80,7 +80,6 @@ TEST_F(Settings, ABrokenFileReadsAsDefaultsAndIsKeptAside) {
         {"garbled line", "[Apps]\nBrowser=/usr/bin/x\n@@@@ this is not a setting\n"},
         {"value before a section", "Browser=/usr/bin/x\n"},
         {"unfinished quote", "[Apps]\nBrowser=\"/usr/bin/x\n"},
-        {"invalid UTF-8", "[Apps]\nBrowser=\xFF\xFE\n"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(path("config"));
@@ -137,4 +136,38 @@ TEST_F(Settings, SavesAreAtomicAndMergeWithOtherWriters) {
     int files = 0;
     for (auto& e : std::filesystem::directory_iterator(path("config"))) (void)e, ++files;
     EXPECT_EQ(files, 1);  // no temporary left behind
+}
+
+TEST_F(Settings, ValuesWithAnyBytesReadBackByteForByte) {
+    // A Latin-1 file name, a lone continuation byte, a cut UTF-8 character, mixed with real UTF-8.
+    const std::string values[] = {
+        "/home/u/caf\xE9/index.htm", "\x80", "abc\xE2\x82", "\xC3\xA9t\xE9 \xE2\x82\xAC", "c:\\\xFF\\",
+    };
+    int n = 0;
+    for (const auto& v : values) store->SaveSetting("Ardentine", "Recent", "File" + std::to_string(n++), v);
+    const std::string file = store->fileFor("Ardentine");
+    EXPECT_FALSE(store->isBroken("Ardentine"));
+    // The file itself stays UTF-8 text a person can read.
+    std::string bytes = get(file);
+    EXPECT_NE(bytes.find("caf\\xE9"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("\xC3\xA9t"), std::string::npos) << bytes;
+    SettingsStore again(path("config"));
+    n = 0;
+    for (const auto& v : values)
+        EXPECT_EQ(again.GetSetting("Ardentine", "Recent", "File" + std::to_string(n++)), v);
+    // Another save keeps every value.
+    again.SaveSetting("Ardentine", "Recent", "Other", "x");
+    EXPECT_EQ(again.lastSetAside(), "");
+    EXPECT_EQ(again.GetSetting("Ardentine", "Recent", "File0"), values[0]);
+}
+
+TEST_F(Settings, AStoreWithRawBytesFromAnOlderRunIsReadNotSetAside) {
+    const std::string file = store->fileFor("Ardentine");
+    put(file, "[Recent]\nFile1=/home/u/caf\xE9.htm\nFile2=/tmp/a.htm\n");
+    EXPECT_FALSE(store->isBroken("Ardentine"));
+    EXPECT_EQ(store->GetSetting("Ardentine", "Recent", "File1"), "/home/u/caf\xE9.htm");
+    store->SaveSetting("Ardentine", "Recent", "File3", "/tmp/b.htm");
+    EXPECT_EQ(store->lastSetAside(), "");
+    EXPECT_EQ(store->GetSetting("Ardentine", "Recent", "File1"), "/home/u/caf\xE9.htm");
+    EXPECT_EQ(store->GetSetting("Ardentine", "Recent", "File2"), "/tmp/a.htm");
 }
