@@ -72,6 +72,20 @@ void BM_ColorizeTags_Model(benchmark::State& state) {
 }
 BENCHMARK(BM_ColorizeTags_Model)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// 1 MB of "<!--" openings that never close, with a tag between them: once quadratic.
+void BM_ColorizeTags_UnclosedComments(benchmark::State& state) {
+    const auto dir = tempRoot("unclosed");
+    forms::testing::Driver driver;
+    ardentine::App app(driver.takeRuntime(), quietServices(dir));
+    app.start();
+    std::string page;
+    while (page.size() < (1u << 20)) page += "<!-- a note on <B>bold</B> words\r\n";  // 34 bytes: about 30,000 openings
+    editorOf(app).setText(page);
+    for (auto _ : state) ardentine::ColorizeTags(app);
+    state.counters["bytes"] = static_cast<double>(page.size());
+}
+BENCHMARK(BM_ColorizeTags_UnclosedComments)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // One program on the Qt backend for the view benchmarks, with the page in its editor window.
 struct QtProgram {
     std::filesystem::path dir = tempRoot("qt");

@@ -117,13 +117,17 @@ void paintTags(std::string_view t, const Settings& s, Painter& paint) {
     const std::size_t n = t.size();
     const bool tables = s.ColorTableTagsOn == 1, quotes = s.ColorQuotesOn == 1;
     const bool comments = s.ColorCommentsOn == 1;
+    // Once a search for "-->" has failed, none lies further on: later openings are not searched
+    // again, so a page of unclosed comments is coloured in one pass rather than quadratically.
+    bool noCommentEndAhead = false;
     std::size_t i = 0;
     while (i < n) {
         const std::size_t start = t.find('<', i);
         if (start == std::string_view::npos) return;
         if (comments && t.compare(start + 1, 3, "!--") == 0) {
-            const std::size_t m = t.find("-->", start + 1);
+            const std::size_t m = noCommentEndAhead ? std::string_view::npos : t.find("-->", start + 1);
             if (m == std::string_view::npos) {   // no end: an ordinary character
+                noCommentEndAhead = true;
                 i = start + 1;
                 continue;
             }
