@@ -30,6 +30,9 @@ std::string errorText(int number);
 struct RuntimeError : std::runtime_error {
     int number;
     std::string description;
+    // The system's own reason where one is known ("No space left on device"), so a message can
+    // say what happened when the number alone would mislead; empty otherwise.
+    std::string cause;
     RuntimeError(int number, std::string description);
     // With the runtime's own description of the number.
     explicit RuntimeError(int number);

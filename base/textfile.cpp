@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include "base/error.h"
 #include "base/paths.h"
@@ -34,20 +35,26 @@ const char32_t kHigh[32] = {
     }
 }
 
-[[noreturn]] void failWrite(int e) {
+RuntimeError writeError(int e) {
+    int number;
     switch (e) {
     case ENOENT:
-    case ENOTDIR: throw RuntimeError(errnum::PathNotFound);
+    case ENOTDIR: number = errnum::PathNotFound; break;
     case EACCES:
     case EPERM:
     case EROFS:
-    case ETXTBSY: throw RuntimeError(errnum::PermissionDenied);
+    case ETXTBSY: number = errnum::PermissionDenied; break;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: throw RuntimeError(errnum::DiskFull);
-    default: throw RuntimeError(errnum::PathFileAccess);
+    case EFBIG: number = errnum::DiskFull; break;
+    default: number = errnum::PathFileAccess;
     }
+    RuntimeError error(number);
+    if (e != 0) error.cause = std::strerror(e);
+    return error;
 }
+
+[[noreturn]] void failWrite(int e) { throw writeError(e); }
 
 bool writeAll(int fd, std::string_view bytes, int& err) {
     std::size_t done = 0;
@@ -71,14 +78,60 @@ std::string tempNameFor(const std::string& folder, const std::string& name) {
     return joinPath(folder, "." + name + ".tmp-" + tag);
 }
 
-// The file a save must replace: the target of a symbolic link, so the link stays a link.
+// The file a save must replace: the end of a chain of symbolic links, so every link stays a
+// link; a link that dangles names the file to create.
 std::string resolveTarget(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
         char buf[PATH_MAX];
-        if (::realpath(path.c_str(), buf)) return buf;
+        ssize_t n = ::readlink(current.c_str(), buf, sizeof buf - 1);
+        if (n < 0) return current;
+        std::string target(buf, static_cast<std::size_t>(n));
+        if (target.empty()) return current;
+        if (target[0] != '/') {
+            std::string folder = parentFolder(current);
+            target = folder.empty() ? target : joinPath(folder, target);
+        }
+        current = target;
     }
-    return path;
+    RuntimeError error(errnum::PathFileAccess);
+    error.cause = std::strerror(ELOOP);
+    throw error;
+}
+
+// Writes the file where it stands, for when a new file cannot be put beside it (the folder is
+// not writable) or the file has other hard links that must keep seeing it. If the write fails
+// half way, the old bytes are written back.
+void writeInPlace(const std::string& path, std::string_view bytes, bool durable) {
+    std::string old;
+    try {
+        old = readFileBytes(path, SIZE_MAX);
+    } catch (const RuntimeError& e) {
+        RuntimeError error = e;
+        if (error.cause.empty()) error.cause = "the file could not be read back before writing it";
+        throw error;
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) failWrite(errno);
+    int err = 0;
+    bool ok = ::ftruncate(fd, 0) == 0;
+    if (!ok) err = errno;
+    if (ok) ok = writeAll(fd, bytes, err);
+    if (ok && durable && ::fsync(fd) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (!ok) {
+        // Put the old text back so the failure leaves the file as it was.
+        int e2 = 0;
+        if (::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0) (void)writeAll(fd, old, e2);
+        ::fsync(fd);
+        ::close(fd);
+        failWrite(err);
+    }
+    if (::close(fd) != 0) failWrite(errno);
 }
 
 // Makes a rename in the folder durable; a failure here does not undo the write.
@@ -168,11 +221,24 @@ void writeFileBytesAtomic(const std::string& requested, std::string_view bytes, 
 
     struct stat old;
     bool hadOld = ::stat(path.c_str(), &old) == 0;
+    if (hadOld && S_ISDIR(old.st_mode)) {
+        RuntimeError error(errnum::PathFileAccess);
+        error.cause = "a folder of that name stands in place of the file";
+        throw error;
+    }
     if (hadOld && !S_ISREG(old.st_mode)) throw RuntimeError(errnum::PathFileAccess);
+    // Other names of the file keep seeing the new text only if it is written in place.
+    if (hadOld && old.st_nlink > 1) return writeInPlace(path, bytes, durable);
 
     std::string temp = tempNameFor(folder, fileName(path));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) failWrite(errno);
+    if (fd < 0) {
+        const int e = errno;
+        // A writable file in a folder that takes no new files is still saved, in place.
+        if (hadOld && (e == EACCES || e == EPERM) && ::access(path.c_str(), W_OK) == 0)
+            return writeInPlace(path, bytes, durable);
+        failWrite(e);
+    }
     int err = 0;
     bool ok = writeAll(fd, bytes, err);
     if (ok && hadOld) {
@@ -253,11 +319,12 @@ void copyFileAtomic(const std::string& source, const std::string& requested, boo
     finishTemp(out, ok, writeErr, temp, path, folder, durable);
 }
 
-void syncFolder(const std::string& folder) {
+bool syncFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::syncfs(fd);
+    if (fd < 0) return false;
+    const bool ok = ::syncfs(fd) == 0;
     ::close(fd);
+    return ok;
 }
 
 Encoding writeTextFileAtomic(const std::string& path, std::string_view text, Encoding encoding) {

@@ -27,7 +27,10 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes = kDefau
 
 // Replaces the file atomically: a temporary file in the same folder is written, flushed to disk
 // and renamed over the old one, which keeps its permission bits. On any failure the old file is
-// untouched and the temporary removed. Errors: 76 "Path not found" (the folder is missing or is
+// untouched and the temporary removed. A symbolic link (even a dangling one) is followed and the
+// file it names written. A file with other hard links, or one in a folder where no new file can
+// be made, is written in place; should that write fail, its old bytes are written back.
+// Failures carry the system's reason in `cause`. Errors: 76 "Path not found" (the folder is missing or is
 // not a folder), 70 "Permission denied", 61 "Disk full", 75 "Path/File access error" (the target
 // is a folder, or any other failure). A text asked for in Windows-1252 that holds a character
 // Windows-1252 cannot hold is written in UTF-8 instead, so nothing the user typed is lost; the
@@ -39,8 +42,9 @@ inline Encoding writeTextFileAtomic(const std::string& path, const TextFile& fil
 // `durable` false leaves the flush to the disk to the caller's one syncFolder() at the end of a
 // run over many files, which would otherwise wait twice for every file.
 void writeFileBytesAtomic(const std::string& path, std::string_view bytes, bool durable = true);
-// Flushes everything written on the file system that holds the folder.
-void syncFolder(const std::string& folder);
+// Flushes everything written on the file system that holds the folder; false when that failed
+// (the writes may not have reached the disk).
+bool syncFolder(const std::string& folder);
 // Copies a file byte for byte, replacing the target through a temporary file and a rename, so a
 // failed copy never leaves half a file and the old target stays whole. A copy onto its own source
 // (the same file by any path) leaves it untouched. Errors: 53 the source is missing, 70 it may not

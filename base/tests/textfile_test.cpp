@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include "base/error.h"
+#include "faultchild.h"
 
 using namespace base;
 namespace fs = std::filesystem;
@@ -172,4 +173,88 @@ TEST_F(TextFileTest, CopyReplacesWholeOrNotAtAllAndLeavesItsOwnSourceAlone) {
     int count = 0;
     for (auto& e : fs::directory_iterator(dir)) (void)e, ++count;
     EXPECT_EQ(count, 7);   // src, old, link, keep, folder, afile, pipe: no temporary left
+}
+
+namespace {
+// What a save did, as one line a test can compare: "ok" or "error <number>: <cause>".
+std::string saveResult(const std::string& path, const std::string& text) {
+    try {
+        writeTextFileAtomic(path, text, Encoding::Utf8);
+        return "ok";
+    } catch (const RuntimeError& e) {
+        return "error " + std::to_string(e.number) + ": " + e.cause;
+    }
+}
+} // namespace
+
+TEST_F(TextFileTest, SymlinksAreFollowedEvenWhenTheyDangle) {
+    fs::create_directories(dir / "real");
+    put(path("real/page.htm"), "old");
+    fs::create_symlink("real/page.htm", dir / "rel.htm");       // relative target
+    fs::create_symlink(dir / "rel.htm", dir / "chain.htm");      // a link to a link
+    EXPECT_EQ(saveResult(path("chain.htm"), "new"), "ok");
+    EXPECT_TRUE(fs::is_symlink(dir / "chain.htm"));
+    EXPECT_TRUE(fs::is_symlink(dir / "rel.htm"));
+    EXPECT_EQ(get(path("real/page.htm")), "new");
+
+    fs::create_symlink("real/missing.htm", dir / "dangling.htm");
+    EXPECT_EQ(saveResult(path("dangling.htm"), "made"), "ok");
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.htm"));
+    EXPECT_EQ(get(path("real/missing.htm")), "made");
+
+    fs::create_symlink("loop2", dir / "loop1");
+    fs::create_symlink("loop1", dir / "loop2");
+    EXPECT_EQ(saveResult(path("loop1"), "x").substr(0, 9), "error 75:");
+}
+
+TEST_F(TextFileTest, HardLinksKeepSeeingTheSavedText) {
+    put(path("a.htm"), "old");
+    fs::create_hard_link(dir / "a.htm", dir / "b.htm");
+    struct stat before, after;
+    ASSERT_EQ(::stat(path("a.htm").c_str(), &before), 0);
+    EXPECT_EQ(saveResult(path("a.htm"), "new text"), "ok");
+    ASSERT_EQ(::stat(path("a.htm").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(get(path("b.htm")), "new text");
+}
+
+TEST_F(TextFileTest, AFolderInPlaceOfTheFileSaysSo) {
+    fs::create_directories(dir / "page.htm");
+    EXPECT_EQ(saveResult(path("page.htm"), "x"), "error 75: a folder of that name stands in place of the file");
+}
+
+TEST_F(TextFileTest, AWritableFileInALockedFolderIsSavedInPlace) {
+    fs::create_directories(dir / "locked");
+    put(path("locked/page.htm"), "old");
+    ::chmod(path("locked/page.htm").c_str(), 0666);
+    ::chmod(path("locked").c_str(), 0555);
+    ::chmod(dir.c_str(), 0755);
+    auto out = testutil::runInChild({.asOrdinaryUser = true}, [&] {
+        std::string r = saveResult(path("locked/page.htm"), "new");
+        r += " | " + saveResult(path("locked/other.htm"), "new");   // a new file still cannot be made
+        return r;
+    });
+    ::chmod(path("locked").c_str(), 0755);
+    if (!out) GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(*out, "ok | error 70: Permission denied");
+    EXPECT_EQ(get(path("locked/page.htm")), "new");
+}
+
+TEST_F(TextFileTest, AFullDiskKeepsTheOldTextAndSaysWhy) {
+    fs::create_directories(dir / "disk");
+    auto out = testutil::runInChild({.smallDiskAt = path("disk"), .smallDiskBytes = 64 * 1024}, [&] {
+        std::string r;
+        put(path("disk/page.htm"), "old text");
+        const std::string big(200 * 1024, 'x');
+        r += saveResult(path("disk/page.htm"), big) + " [" + get(path("disk/page.htm")) + "]";
+        // In place (a second name of the file): the old bytes are written back.
+        fs::create_hard_link(dir / "disk/page.htm", dir / "disk/again.htm");
+        r += " | " + saveResult(path("disk/page.htm"), big) + " [" + get(path("disk/page.htm")) + "]";
+        int files = 0;
+        for (auto& e : fs::directory_iterator(dir / "disk")) (void)e, ++files;
+        r += " files " + std::to_string(files);
+        return r;
+    });
+    if (!out) GTEST_SKIP() << "cannot mount a small disk here";
+    EXPECT_EQ(*out, "error 61: No space left on device [old text] | error 61: No space left on device [old text] files 2");
 }
