@@ -35,6 +35,14 @@ bool fileExists(const std::string& path);   // a regular file (or a link to one)
 // account respects here) or one we may not write: saving must refuse it rather than rename over it.
 bool isReadOnlyFile(const std::string& path);
 bool folderExists(const std::string& path);
+// What a file on disk looks like now, to tell whether another program changed it since.
+struct FileStamp {
+    bool exists = false;
+    std::int64_t modifiedNs = 0;
+    std::int64_t size = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStamp(const std::string& path);
 // Size in bytes; -1 when missing or not a regular file.
 std::int64_t fileSize(const std::string& path);
 // Local time of the last change; false when missing.

@@ -58,6 +58,13 @@ base::Encoding writeDocumentText(const std::string& path, const std::string& tex
     return base::writeTextFileAtomic(path, text, encoding);
 }
 
+// "Error# 75: Path/File access error" with the system's reason on a line of its own.
+std::string failureText(const base::RuntimeError& failure) {
+    std::string text = "Error# " + base::Str(static_cast<long long>(failure.number)) + ": " + failure.description;
+    if (!failure.cause.empty()) text += "\r\n" + failure.cause + ".";
+    return text;
+}
+
 std::string convertLineEnds(const std::string& text, LineEnds ends) {
     if (ends == LineEnds::AsStored) return text;
     const char from = ends == LineEnds::Mac ? '\r' : '\n';
@@ -77,6 +84,7 @@ std::string convertLineEnds(const std::string& text, LineEnds ends) {
 void openInto(App& app, const std::string& path, LineEnds ends) {
     base::TextFile file;
     base::RuntimeError failure(0);
+    const base::FileStamp stamp = base::fileStamp(path);
     if (!tryStep([&] { file = base::readTextFile(path); }, failure)) {
         if (ends == LineEnds::AsStored)
             app.MsgBox(base::Str(static_cast<long long>(failure.number)) + " Can't open file: " + path);
@@ -110,6 +118,7 @@ void openInto(App& app, const std::string& path, LineEnds ends) {
             tryStep([&] { SetEditorFont(editor, s.DocumentFontName, s.DocumentFontSize, false); });
         tryStep([&] { editor.setText(convertLineEnds(file.text, ends)); });
         doc->fileEncoding = file.encoding;
+        doc->diskStamp = stamp;
         if (ends == LineEnds::AsStored && s.ColorTagsOn == 1) {
             tryStep([&] { editor.setVisible(false); });
             tryStep([&] { ColorizeTags(app); });
@@ -184,9 +193,16 @@ void saveWithLineEnds(App& app, bool mac) {
     out += "\r\n";
     app.runtime->setMousePointer(Hourglass);
     // A file that cannot be created is as much a failure as one that cannot be written.
-    const bool written = tryStep([&] { writeDocumentText(path, out, doc->fileEncoding); });
+    base::RuntimeError failure(0);
+    const bool written = tryStep([&] { writeDocumentText(path, out, doc->fileEncoding); }, failure);
     app.runtime->setMousePointer(0);
-    if (!written) app.MsgBox("Error encountered while trying to open file.", forms::mb::Exclamation, OpenErrorTitle);
+    if (!written) {
+        // A file that could not be made is the open failure; a full disk or an I/O error is not.
+        if (failure.number == forms::err::DiskFull || (failure.number == forms::err::PathFileAccess && !failure.cause.empty()))
+            app.MsgBox(failureText(failure) + "\r\nFile not saved.", forms::mb::Exclamation);
+        else
+            app.MsgBox("Error encountered while trying to open file.", forms::mb::Exclamation, OpenErrorTitle);
+    }
     focusActiveEditor(app);
 }
 } // namespace
@@ -218,6 +234,19 @@ bool SaveDocument(App& app, const std::string& path, ui::Form2* window) {
     if (path.empty()) return false;
     ui::Form2* doc = window ? window : ActiveDocument(app);
     if (!doc) return false;
+    // Another program changed the document's own file since it was opened or saved here: its
+    // changes are not replaced without asking.
+    // (A file deleted since holds nothing to lose: it is simply written again.)
+    const base::FileStamp onDisk = doc->diskStamp.exists && path == doc->caption() ? base::fileStamp(path) : base::FileStamp{};
+    if (onDisk.exists && onDisk != doc->diskStamp) {
+        const int answer = app.MsgBox(path + "\r\n\r\nThis file has been changed by another program since it was "
+                                      "opened or saved.  Replace it with this document?",
+                                      forms::mb::YesNo + forms::mb::Exclamation + forms::mb::DefaultButton2);
+        if (answer != forms::mb::Yes) {
+            focusActiveEditor(app);
+            return false;
+        }
+    }
     app.runtime->setMousePointer(Hourglass);
     base::RuntimeError failure(0);
     // The old file stays whole until the new one is complete (a temporary file renamed over it).
@@ -227,13 +256,18 @@ bool SaveDocument(App& app, const std::string& path, ui::Form2* window) {
     app.runtime->setMousePointer(0);
     if (!written) {
         const std::string head = "Error# " + base::Str(static_cast<long long>(failure.number)) + ": " + failure.description;
-        if (failure.number == forms::err::PathFileAccess) {
+        // The read-only refusal carries no system reason; any other access failure says its own.
+        if (failure.number == forms::err::PathFileAccess && failure.cause.empty()) {
             app.MsgBox(head + "\r\nRead-only file.  File not saved.", forms::mb::Exclamation);
             focusActiveEditor(app);
             return false;
         }
-        app.MsgBox(head, forms::mb::Exclamation);
+        app.MsgBox(failure.cause.empty() || failure.number != forms::err::PathFileAccess
+                       ? head
+                       : failureText(failure) + "\r\nFile not saved.",
+                   forms::mb::Exclamation);
     } else {
+        doc->diskStamp = base::fileStamp(path);
         tryStep([&] { doc->setCaption(path); });
         if (DocumentState* state = StateOf(app, *doc)) state->IsModified = 0;
     }

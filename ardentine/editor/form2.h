@@ -1,4 +1,5 @@
 #pragma once
+#include "base/paths.h"
 // The document window: one rich-text editor inside the main window, and the menu bar that the main
 // window shows while this window is active. Every menu item of the design is here by its name;
 // the commands of the editor's other modules are wired by those modules.
@@ -19,6 +20,9 @@ public:
     const std::uint64_t windowId;
     // The encoding of the document's file, kept for saving it back.
     base::Encoding fileEncoding = base::Encoding::Utf8;
+    // The document's file as it was when last opened or saved here, so a save can tell that
+    // another program has changed it since.
+    base::FileStamp diskStamp;
 
     forms::RichTextBox RichTextBox1{this, "RichTextBox1"};
 

@@ -237,7 +237,9 @@ void GlobalReplace::Run(bool replace) {
         else
             CountMatchesInBuffer();
     }
-    if (written_) base::syncFolder(fr.CurrentFolder);
+    // Files written without their own flush reach the disk here; if that fails, the report says so.
+    if (written_ && !base::syncFolder(fr.CurrentFolder))
+        appendReport("The changed files could not be flushed to the disk; they may not all have been saved.\r\n");
     tryStep([&] { Text3.setText(""); });
     app.runtime->setMousePointer(0);
     Command2.setCaption("&Done");
@@ -379,8 +381,10 @@ std::string GlobalReplace::SaveFileForGlobalReplace(const std::string& path) {
         app.MsgBox(readOnlyMessage);
         return "Read only file";
     }
-    app.MsgBox(failure.description, forms::mb::Exclamation);
-    return failure.description;
+    // Any other failure names the system's reason, not a read-only file.
+    const std::string why = failure.cause.empty() ? failure.description : failure.description + ": " + failure.cause;
+    app.MsgBox(path + "\r\n\r\nNot saved: " + why + ".", forms::mb::Exclamation);
+    return why;
 }
 
 } // namespace ardentine::ui

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <chrono>
 #include "ardentine/editor/templates.h"
+#include "../../base/tests/faultchild.h"
 
 namespace ardentine::testing {
 namespace {
@@ -235,6 +236,61 @@ TEST_F(FilesTest, ASaveThatCannotBeWrittenKeepsTheOldFileCaptionAndModifiedFlag)
     EXPECT_EQ(driver.messages()[1].icon, mb::Exclamation);
     EXPECT_EQ(w.caption(), page);
     EXPECT_EQ(modified(2), True);
+}
+
+TEST_F(FilesTest, AFileChangedByAnotherProgramIsNotOverwrittenWithoutAsking) {
+    const std::string page = file("page.htm", "old");
+    startQuiet({page});
+    ui::Form2& w = doc(2);
+    driver.type(w.RichTextBox1, "mine ");
+    file("page.htm", "theirs, a longer text");   // another program writes the file meanwhile
+    const std::string question = page + "\r\n\r\nThis file has been changed by another program since it was "
+                                        "opened or saved.  Replace it with this document?";
+    driver.answerMsgBox(mb::No);
+    choose(w, "FileSave");
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].prompt, question);
+    EXPECT_EQ(driver.messages()[0].buttons, mb::YesNo);
+    EXPECT_EQ(driver.messages()[0].icon, mb::Exclamation);
+    EXPECT_EQ(read(page), "theirs, a longer text");
+    EXPECT_EQ(modified(2), True);
+
+    driver.answerMsgBox(mb::Yes);
+    choose(w, "FileSave");
+    EXPECT_EQ(read(page), "mine old\r\n");
+    EXPECT_EQ(modified(2), 0);
+    // The document's own save is no change by another program.
+    driver.type(w.RichTextBox1, "x");
+    choose(w, "FileSave");
+    EXPECT_EQ(driver.messages().size(), 2u);
+    EXPECT_EQ(read(page), "mine xold\r\n");
+}
+
+TEST_F(FilesTest, FailuresThatAreNotAReadOnlyFileSayWhatHappened) {
+    startQuiet();
+    doc(1).RichTextBox1.setText("text");
+    const std::string folder = docs + "/page.htm";
+    std::filesystem::create_directories(folder);
+    driver.answerDialog(DialogAnswer::save(folder));
+    driver.answerMsgBox(mb::OK);
+    choose(doc(1), "FileSaveAs");
+    ASSERT_EQ(driver.messages().size(), 1u);
+    EXPECT_EQ(driver.messages()[0].prompt,
+              "Error#  75: Path/File access error\r\na folder of that name stands in place of the file.\r\nFile not saved.");
+
+    // A full disk during an export is no failure to open the file.
+    const std::string disk = docs + "/disk";
+    std::filesystem::create_directories(disk);
+    auto out = testutil::runInChild({.smallDiskAt = disk, .smallDiskBytes = 16 * 1024}, [&] {
+        doc(1).RichTextBox1.setText(std::string(64 * 1024, 'x'));
+        driver.answerDialog(DialogAnswer::save(disk + "/out.htm"));
+        driver.answerMsgBox(mb::OK);
+        choose(doc(1), "mnuUNIXsave");
+        const auto& m = driver.messages().back();
+        return m.prompt + "|" + m.title + "|" + std::to_string(std::filesystem::exists(disk + "/out.htm"));
+    });
+    if (!out) GTEST_SKIP() << "cannot mount a small disk here";
+    EXPECT_EQ(*out, "Error#  61: Disk full\r\nNo space left on device.\r\nFile not saved.|Ardentine 97|0");
 }
 
 TEST_F(FilesTest, AnExportThatCannotBeCreatedSaysSo) {
