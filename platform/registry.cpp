@@ -228,6 +228,7 @@ struct Registry::Impl {
 
     // Writes the store; a broken store is set aside first, never overwritten.
     bool saveStore() {
+        if (detail::refuseReadOnlyStore(opt.storeFile)) return false;
         try {
             struct stat st;
             bool broken = false;

@@ -137,6 +137,19 @@ void checkName(std::string_view name) {
     if (name.empty()) throw RuntimeError(errnum::InvalidCall);
 }
 
+// A store file the user has made read-only is never written (nor set aside).
+void refuseIfReadOnly(const std::string& file) {
+    if (!detail::refuseReadOnlyStore(file)) return;
+    RuntimeError error(errnum::PermissionDenied);
+    error.cause = "the settings file is read-only";
+    throw error;
+}
+
+void writeStore(const std::string& file, const Ini& ini) {
+    refuseIfReadOnly(file);
+    base::writeFileBytesAtomic(file, render(ini));
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(std::string folder)
@@ -230,6 +243,7 @@ void SettingsStore::SaveSetting(std::string_view app, std::string_view section,
     checkName(section);
     checkName(key);
     const std::string file = fileFor(app);
+    refuseIfReadOnly(file);
     Ini ini = loadForChange(folder_, file, lastSetAside_);
     Section* s = ini.find(section);
     if (!s) {
@@ -243,7 +257,7 @@ void SettingsStore::SaveSetting(std::string_view app, std::string_view section,
             found = true;
         }
     if (!found) s->entries.push_back(Entry{std::string(key), std::string(value)});
-    base::writeFileBytesAtomic(file, render(ini));
+    writeStore(file, ini);
 }
 
 void SettingsStore::DeleteSetting(std::string_view app, std::string_view section) {
@@ -256,7 +270,7 @@ void SettingsStore::DeleteSetting(std::string_view app, std::string_view section
     }
     std::size_t before = ini.sections.size();
     std::erase_if(ini.sections, [&](const Section& s) { return base::equalsNoCase(s.name, section); });
-    if (ini.sections.size() != before) base::writeFileBytesAtomic(file, render(ini));
+    if (ini.sections.size() != before) writeStore(file, ini);
 }
 
 void SettingsStore::DeleteSetting(std::string_view app, std::string_view section,
@@ -268,7 +282,7 @@ void SettingsStore::DeleteSetting(std::string_view app, std::string_view section
     if (!s) return;
     std::size_t before = s->entries.size();
     std::erase_if(s->entries, [&](const Entry& e) { return base::equalsNoCase(e.key, key); });
-    if (s->entries.size() != before) base::writeFileBytesAtomic(file, render(ini));
+    if (s->entries.size() != before) writeStore(file, ini);
 }
 
 } // namespace platform

@@ -1,5 +1,9 @@
 #include "platform/textquote.h"
 
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include "base/paths.h"
 #include "base/strings.h"
 #include "base/textfile.h"
 
@@ -107,6 +111,16 @@ bool unquote(std::string_view text, std::size_t& pos, std::string& out) {
         }
     }
     return false;
+}
+
+bool refuseReadOnlyStore(const std::string& file) {
+    if (!base::isReadOnlyFile(file)) return false;
+    static std::mutex lock;
+    static std::set<std::string> told;
+    std::lock_guard<std::mutex> guard(lock);
+    if (told.insert(file).second)
+        std::fprintf(stderr, "%s is read-only: changed settings are not saved to it.\n", file.c_str());
+    return true;
 }
 
 bool readField(std::string_view field, std::string& out) {

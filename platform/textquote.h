@@ -20,4 +20,8 @@ bool unquote(std::string_view text, std::size_t& pos, std::string& out);
 bool readField(std::string_view field, std::string& out);
 std::string trimBlanksTabs(std::string_view s);
 
+// True when a store file is marked read-only: the user keeps it as it is, so it is never
+// written. The first refusal for a file is told on the standard error stream, once.
+bool refuseReadOnlyStore(const std::string& file);
+
 } // namespace platform::detail

@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include "base/error.h"
 #include "tempdir.h"
@@ -170,4 +171,27 @@ TEST_F(Settings, AStoreWithRawBytesFromAnOlderRunIsReadNotSetAside) {
     EXPECT_EQ(store->lastSetAside(), "");
     EXPECT_EQ(store->GetSetting("Ardentine", "Recent", "File1"), "/home/u/caf\xE9.htm");
     EXPECT_EQ(store->GetSetting("Ardentine", "Recent", "File2"), "/tmp/a.htm");
+}
+
+TEST_F(Settings, AReadOnlyStoreIsNeverWrittenAndSaidOnce) {
+    store->SaveSetting("Ardentine", "Apps", "Browser", "/usr/bin/x");
+    const std::string file = store->fileFor("Ardentine");
+    const std::string before = get(file);
+    ::chmod(file.c_str(), 0444);
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        try {
+            store->SaveSetting("Ardentine", "Apps", "Browser", "/usr/bin/y");
+            ADD_FAILURE() << "a read-only store was written";
+        } catch (const base::RuntimeError& e) {
+            EXPECT_EQ(e.number, 70);
+            EXPECT_EQ(e.cause, "the settings file is read-only");
+        }
+    }
+    EXPECT_THROW(store->DeleteSetting("Ardentine", "Apps"), base::RuntimeError);   // refused too
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, file + " is read-only: changed settings are not saved to it.\n");
+    EXPECT_EQ(get(file), before);
+    EXPECT_EQ(store->GetSetting("Ardentine", "Apps", "Browser"), "/usr/bin/x");
+    ::chmod(file.c_str(), 0644);
 }

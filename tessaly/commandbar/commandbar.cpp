@@ -515,7 +515,7 @@ bool parseShortcut(const std::string& text, int& keyCode, int& shift) {
         rest = rest.substr(plus + 1);
     }
     std::string k = upper(rest);
-    if (k.size() >= 2 && k[0] == 'F' && std::all_of(k.begin() + 1, k.end(), ::isdigit)) {
+    if (k.size() >= 2 && k.size() <= 3 && k[0] == 'F' && std::all_of(k.begin() + 1, k.end(), ::isdigit)) {
         int n = std::stoi(k.substr(1));
         if (n < 1 || n > 12) return false;
         keyCode = forms::key::F1 + n - 1;

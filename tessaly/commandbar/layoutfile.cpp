@@ -23,6 +23,10 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include "base/paths.h"
+#include "base/textfile.h"
 #include "forms/error.h"
 #include "tessaly/commandbar/commandbar.h"
 
@@ -216,9 +220,12 @@ std::string CommandBar::layoutText() const {
 void CommandBar::loadLayoutText(const std::string& text) {
     std::vector<std::unique_ptr<Tool>> tools;
     std::vector<std::unique_ptr<Band>> bands;
+    // By name, so a layout of many tools reads in one pass.
+    std::unordered_map<std::string, Tool*> toolsByName;
+    std::unordered_set<std::string> bandNames;
     auto findNew = [&](const std::string& n) -> Tool* {
-        for (auto& t : tools) if (t->name_ == n) return t.get();
-        return nullptr;
+        auto it = toolsByName.find(n);
+        return it == toolsByName.end() ? nullptr : it->second;
     };
 
     // Reads one property of a tool; false when the keyword is not a tool property.
@@ -236,7 +243,12 @@ void CommandBar::loadLayoutText(const std::string& text) {
         else if (k == "category") t.category_ = l.value;
         else if (k == "opens") t.subBand_ = l.value;
         else if (k == "glyph") t.glyph_ = l.value;
-        else if (k == "shortcut") t.shortcut_ = l.value;
+        else if (k == "shortcut") {
+            // A key the bar cannot press is refused here, not met later by the key handler.
+            int code = 0, shift = 0;
+            if (!l.value.empty() && !parseShortcut(l.value, code, shift)) bad(l.number, "unknown shortcut: " + l.value);
+            t.shortcut_ = l.value;
+        }
         else if (k == "enabled") t.enabled_ = yesNo(l);
         else if (k == "visible") t.visible_ = yesNo(l);
         else if (k == "checked") t.checked_ = yesNo(l);
@@ -278,9 +290,10 @@ void CommandBar::loadLayoutText(const std::string& text) {
                 if (findNew(nameOf(l))) bad(lineNo, "two tools named " + l.value);
                 tools.push_back(std::make_unique<Tool>(*this, 0, nameOf(l)));
                 tool = tools.back().get();
+                toolsByName.emplace(l.value, tool);
                 where = In::Tool;
             } else if (l.keyword == "band") {
-                for (auto& b : bands) if (b->name_ == nameOf(l)) bad(lineNo, "two bands named " + l.value);
+                if (!bandNames.insert(nameOf(l)).second) bad(lineNo, "two bands named " + l.value);
                 bands.push_back(std::make_unique<Band>(*this, nameOf(l), BandKind::ToolBar));
                 band = bands.back().get();
                 where = In::Band;
@@ -339,28 +352,15 @@ void CommandBar::loadLayoutText(const std::string& text) {
 }
 
 void CommandBar::SaveLayout(const std::string& path, const std::string&) {
-    namespace fs = std::filesystem;
-    const std::string text = layoutText();
-    fs::path target(path);
-    fs::path temp = target;
-    temp += ".~tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) forms::raise(forms::err::PathFileAccess, "Path/File access error: " + path);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            forms::raise(forms::err::PathFileAccess, "Path/File access error: " + path);
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        forms::raise(forms::err::PathFileAccess, "Path/File access error: " + path);
+    // A read-only layout is the user's choice to keep it: refused, never renamed over.
+    if (base::isReadOnlyFile(path)) forms::raise(forms::err::PermissionDenied, "Permission denied: " + path);
+    // A unique temporary beside it, flushed and renamed over; the file's mode and a symlink kept.
+    try {
+        base::writeFileBytesAtomic(path, layoutText());
+    } catch (const base::RuntimeError& e) {
+        std::string why = e.description + ": " + path;
+        if (!e.cause.empty()) why += " (" + e.cause + ")";
+        forms::raise(e.number, why);
     }
 }
 

@@ -1,5 +1,6 @@
 // The command bar: bands and tools by name, shared tools, entries of a band's own, BandOpen,
 // combo events, pop-ups, keys, layout files, the starting layout and the customising dialog.
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
@@ -263,6 +264,8 @@ TEST_F(CommandBarTest, ABrokenLayoutFileKeepsTheLayout) {
         {"an open quote", "tessaly-layout 1\ntool \"miX\n", 321},
         {"a bad number", "tessaly-layout 1\ntool \"miX\"\n  id twelve\nend\n", 321},
         {"binary", std::string("tessaly-layout 1\n\0\0\0", 20), 321},
+        {"a shortcut no key can press", "tessaly-layout 1\ntool \"miX\"\n  shortcut \"F99999999999\"\nend\n", 321},
+        {"a shortcut of an unknown key", "tessaly-layout 1\ntool \"miX\"\n  shortcut \"Ctrl+Banana\"\nend\n", 321},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,6 +287,41 @@ TEST_F(CommandBarTest, ABrokenLayoutFileKeepsTheLayout) {
     }
     // A folder that does not exist cannot take a layout.
     EXPECT_THROW(bar.SaveLayout(tmp.path + "/no/such/folder/x.tb"), forms::RuntimeError);
+}
+
+TEST_F(CommandBarTest, SavingALayoutKeepsItsFileAndRefusesAReadOnlyOne) {
+    TempFolder tmp;
+    loadStartingLayout(bar);
+    const std::string real = tmp.path + "/real.tb", link = tmp.path + "/link.tb";
+    writeFile(real, "old");
+    ::chmod(real.c_str(), 0640);
+    std::filesystem::create_symlink(real, link);
+    bar.SaveLayout(link);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readFile(real), bar.layoutText());
+    struct stat st;
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    // No temporary is left behind.
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(tmp.path)) (void)e, ++files;
+    EXPECT_EQ(files, 2);
+
+    ::chmod(real.c_str(), 0444);
+    try {
+        bar.SaveLayout(real);
+        ADD_FAILURE() << "a read-only layout was replaced";
+    } catch (const forms::RuntimeError& e) {
+        EXPECT_EQ(e.number, 70);
+    }
+    EXPECT_EQ(readFile(real), bar.layoutText());
+}
+
+TEST_F(CommandBarTest, AnOutOfRangeShortcutNeverThrowsFromTheKeyHandler) {
+    int code = 0, shift = 0;
+    EXPECT_FALSE(parseShortcut("F99999999999", code, shift));
+    EXPECT_FALSE(parseShortcut("F13", code, shift));
+    EXPECT_TRUE(parseShortcut("Ctrl+F12", code, shift));
 }
 
 TEST_F(CommandBarTest, LayoutFilesWrittenByHandAreRead) {
