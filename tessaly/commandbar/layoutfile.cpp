@@ -111,25 +111,25 @@ struct Line {
 }
 
 // Splits one line into its keyword and value; false for a blank or comment line.
-bool splitLine(const std::string& raw, int number, Line& out) {
-    std::string s = raw;
-    if (!s.empty() && s.back() == '\r') s.pop_back();
+bool splitLine(std::string_view s, int number, Line& out) {
+    if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
     std::size_t i = s.find_first_not_of(" \t");
     if (i == std::string::npos || s[i] == '#') return false;
     std::size_t k = i;
     while (k < s.size() && s[k] != ' ' && s[k] != '\t') ++k;
-    out = Line{};
     out.number = number;
-    out.keyword = s.substr(i, k - i);
+    out.keyword.assign(s.substr(i, k - i));
+    out.value.clear();
+    out.quoted = false;
     std::size_t v = s.find_first_not_of(" \t", k);
     if (v == std::string::npos) return true;
     if (s[v] != '"') {
         std::size_t e = s.find_last_not_of(" \t");
-        out.value = s.substr(v, e - v + 1);
+        out.value.assign(s.substr(v, e - v + 1));
         return true;
     }
     out.quoted = true;
-    std::string value;
+    std::string& value = out.value;
     std::size_t p = v + 1;
     for (;;) {
         if (p >= s.size()) bad(number, "text without its closing quote");
@@ -160,7 +160,6 @@ bool splitLine(const std::string& raw, int number, Line& out) {
         }
     }
     if (s.find_first_not_of(" \t", p) != std::string::npos) bad(number, "text after the closing quote");
-    out.value = std::move(value);
     return true;
 }
 
@@ -266,8 +265,7 @@ void CommandBar::loadLayoutText(const std::string& text) {
             bad(line, "list index outside the list of " + t.name_);
     };
 
-    std::istringstream in(text);
-    std::string raw;
+    std::size_t next = 0;
     int lineNo = 0;
     bool headerSeen = false;
     enum class In { Top, Tool, Band, Entry } where = In::Top;
@@ -275,7 +273,11 @@ void CommandBar::loadLayoutText(const std::string& text) {
     Band* band = nullptr;
     int blockStart = 0;
     Line l;
-    while (std::getline(in, raw)) {
+    while (next < text.size()) {
+        std::size_t end = text.find('\n', next);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view raw(text.data() + next, end - next);
+        next = end + 1;
         ++lineNo;
         if (!splitLine(raw, lineNo, l)) continue;
         if (!headerSeen) {
