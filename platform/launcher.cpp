@@ -78,11 +78,23 @@ std::vector<std::string> substituteArgument(std::vector<std::string> argv, std::
                                             bool appendIfMissing) {
     bool used = false;
     for (std::size_t k = 1; k < argv.size(); ++k) {
-        for (const char* token : {"%1", "%L", "%l"}) {
-            if (argv[k].find(token) != std::string::npos) {
-                argv[k] = base::Replace(argv[k], token, path);
-                used = true;
+        // One walk over the stored argument: each placeholder is replaced once, and the path put
+        // in is never searched again (a page named "100%Less.htm" stays as it is).
+        const std::string& in = argv[k];
+        std::string out;
+        bool here = false;
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            if (in[i] == '%' && i + 1 < in.size() && (in[i + 1] == '1' || in[i + 1] == 'L' || in[i + 1] == 'l')) {
+                out.append(path);
+                ++i;
+                here = true;
+            } else {
+                out += in[i];
             }
+        }
+        if (here) {
+            argv[k] = std::move(out);
+            used = true;
         }
     }
     if (!used && appendIfMissing && !argv.empty()) argv.emplace_back(path);

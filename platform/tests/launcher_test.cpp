@@ -41,6 +41,14 @@ TEST(CommandLine, ThePathIsOneArgument) {
     EXPECT_EQ(substituteArgument({"/usr/bin/b", "--url=%1"}, "/a b"), (Argv{"/usr/bin/b", "--url=/a b"}));
     EXPECT_EQ(substituteArgument({"/usr/bin/b"}, "/a b"), (Argv{"/usr/bin/b", "/a b"}));
     EXPECT_EQ(substituteArgument({"/usr/bin/b"}, "/a b", false), (Argv{"/usr/bin/b"}));
+    // A path holding a placeholder's letters is put in once and never searched again.
+    const struct { Argv command; std::string path; Argv expected; } once[] = {
+        {{"/usr/bin/b", "%1"}, "/site/100%Less.htm", {"/usr/bin/b", "/site/100%Less.htm"}},
+        {{"/usr/bin/b", "%L"}, "/site/%1%l.htm", {"/usr/bin/b", "/site/%1%l.htm"}},
+        {{"/usr/bin/b", "%1|%L"}, "/a%L", {"/usr/bin/b", "/a%L|/a%L"}},
+        {{"/usr/bin/b", "100%"}, "/p", {"/usr/bin/b", "100%", "/p"}},
+    };
+    for (const auto& c : once) EXPECT_EQ(substituteArgument(c.command, c.path), c.expected) << c.path;
     // The program part is never substituted.
     EXPECT_EQ(substituteArgument({"%1"}, "x"), (Argv{"%1", "x"}));
 }
