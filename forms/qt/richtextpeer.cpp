@@ -361,9 +361,15 @@ private:
             while (k + 1 < runs.size() && runs[k + 1].start <= ls) ++k;
             std::size_t mpos = ls;
             int upos = 0;
+            // A run that starts inside a character covers that whole character: both ends move
+            // back to the start of the character they fall in.
+            auto charStart = [&](std::size_t p) {
+                while (p > ls && p < t.size() && (static_cast<unsigned char>(t[p]) & 0xC0) == 0x80) --p;
+                return p;
+            };
             for (std::size_t j = k; j < runs.size() && runs[j].start < le; ++j) {
-                const std::size_t rs = std::max(runs[j].start, ls);
-                const std::size_t re = std::min(j + 1 < runs.size() ? runs[j + 1].start : t.size(), le);
+                const std::size_t rs = charStart(std::max(runs[j].start, ls));
+                const std::size_t re = charStart(std::min(j + 1 < runs.size() ? runs[j + 1].start : t.size(), le));
                 if (re <= rs) continue;
                 const CachedFormat& cf = charFormat(runs[j].format);
                 if (cf.plain) continue;
@@ -461,6 +467,11 @@ private:
             expect_.active = false;
             if (pos == expect_.pos && removed == expect_.removed && inserted == expect_.text) echo = true;
             else needResync_ = true;     // the model did something else than the view shows
+            // A lone CR and a lone LF that the edit brings together are one line break in the
+            // model but two in the view: the view must show the model's text, not its own.
+            const std::string& t = text();
+            const std::size_t b = pos + inserted.size();
+            if (echo && removed > 0 && b > 0 && b < t.size() && t[b - 1] == '\r' && t[b] == '\n') needResync_ = true;
         }
         if (needResync_) return;         // the whole view is rebuilt at the end of the user's edit
         replaceLines(pos, removed, inserted.size(), !echo);
@@ -603,7 +614,13 @@ private:
         const std::size_t to = bytesForUnits(std::string_view(t.data(), me), from,
                                              static_cast<std::size_t>(oldView.size() - pre - suf), true);
         std::string ins = fromView(QStringView(newView).mid(pre, newView.size() - pre - suf), true);
-        if (from == to && ins.empty()) return;     // formatting only: the model's formats stand
+        if (from == to && ins.empty()) {
+            // The text is as it was (a paste of the same text, say), but the blocks Qt made
+            // afresh have lost their formats: the model's formats stand and are shown again.
+            SyncGuard g(applying_);
+            formatLines(lineOfD(p), lineOfD(std::min(eNew, doc_->characterCount() - 1)));
+            return;
+        }
         expect_ = Expect{true, from, to - from, ins};
         inUserEdit_ = true;
         QPointer<ControlPeerBase> self(this);
@@ -624,9 +641,12 @@ private:
         // The lines of the edit show the model's formats again (their offsets moved, and the
         // typed text takes the model's format); Qt lays them out after this notice of the edit
         // anyway. Then whatever waited.
+        // Every block Qt touched counts, not only the lines of the edit as trimmed: a paste over
+        // a line end can leave a new block holding text that was there before.
         {
             SyncGuard g(applying_);
-            formatLines(lineOfM(from), lineOfM(from + ins.size()));
+            const int dEnd = std::min(eNew, doc_->characterCount() - 1);
+            formatLines(std::min(lineOfM(from), lineOfD(p)), std::max(lineOfM(from + ins.size()), lineOfD(dEnd)));
         }
         selDirty_ = true;
         flush();

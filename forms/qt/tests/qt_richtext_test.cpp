@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QClipboard>
 #include <QImage>
 #include <QScrollBar>
 #include <cstdlib>
@@ -378,6 +379,137 @@ TEST_F(RichView, WrappedLinesComeFromTheViewsLayout) {
     box().setRightMargin(15 * 4000);
     processEvents();
     EXPECT_EQ(box().lineCount(), 2);
+}
+
+} // namespace
+} // namespace forms::qt::testing
+
+namespace forms::qt::testing {
+namespace {
+
+// Seeded runs of random edits by the user and by code, over text of every kind of line end and
+// character width: after each step the view must show exactly the model's text, each character
+// in its model format.
+class RichRandom : public RichFormats {
+protected:
+    static std::size_t charWidth(const std::string& t, std::size_t p) {
+        unsigned char c = static_cast<unsigned char>(t[p]);
+        std::size_t w = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        return std::min(w, t.size() - p);
+    }
+    // A run that starts inside a character covers that whole character: each character shows
+    // the format of its last byte.
+    ::testing::AssertionResult viewMatches() {
+        const std::string& t = box().text();
+        QString want;
+        for (std::size_t p = 0; p < t.size();) {
+            if (t[p] == '\r' && p + 1 < t.size() && t[p + 1] == '\n') { want += '\n'; p += 2; continue; }
+            if (t[p] == '\r' || t[p] == '\n') { want += '\n'; ++p; continue; }
+            const std::size_t w = charWidth(t, p);
+            want += QString::fromUtf8(t.data() + p, static_cast<qsizetype>(w));
+            p += w;
+        }
+        if (edit->toPlainText() != want)
+            return ::testing::AssertionFailure() << "text differs: view \"" << edit->toPlainText().toStdString()
+                                                 << "\" model \"" << want.toStdString() << "\"";
+        int d = 0;
+        for (std::size_t p = 0; p < t.size();) {
+            if (t[p] == '\r' && p + 1 < t.size() && t[p + 1] == '\n') { ++d; p += 2; continue; }
+            if (t[p] == '\r' || t[p] == '\n') { ++d; ++p; continue; }
+            const std::size_t w = charWidth(t, p);
+            const CharFormat m = box().model().formatAt(p + w - 1);
+            const QTextCharFormat shown = shownFormat(d);
+            if (shown.foreground().color() != qcolor(m.color) || (shown.fontWeight() == QFont::Bold) != m.bold)
+                return ::testing::AssertionFailure() << "format differs at byte " << p << " (unit " << d << ")";
+            d += w == 4 ? 2 : 1;
+            p += w;
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_F(RichRandom, DeletingWhatStandsBetweenALoneCrAndALoneLfLeavesOneLineBreak) {
+    box().setText("a\rX\nb");
+    caret(3);                                   // after the X
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(box().text(), "a\r\nb");
+    EXPECT_TRUE(viewMatches());
+    caret(3);                                   // the end of the text in the view
+    QTest::keyClicks(edit, "Q");
+    EXPECT_EQ(box().text(), "a\r\nbQ");
+    EXPECT_TRUE(viewMatches());
+}
+
+TEST_F(RichRandom, ViewAndModelAgreeAfterEveryEdit) {
+    const char* pieces[] = {"a", "b", "<", ">", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\r", "\n", "\r\n", "<b>x</b>"};
+    const Color colours[] = {Blue, Maroon, Green, 0};
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        std::srand(seed);
+        auto pick = [](int n) { return std::rand() % n; };
+        auto randomText = [&](int n) {
+            std::string s;
+            for (int i = 0; i < n; ++i) s += pieces[pick(static_cast<int>(std::size(pieces)))];
+            return s;
+        };
+        box().setText(randomText(20));
+        colourTags();
+        for (int step = 0; step < 400; ++step) {
+            const std::string& t = box().text();
+            const int docLen = edit->document()->characterCount() - 1;
+            const int op = pick(9);
+            std::string what;
+            switch (op) {
+            case 0: {   // code replaces a random byte range (line ends may be cut or joined)
+                const std::size_t a = t.empty() ? 0 : static_cast<std::size_t>(pick(static_cast<int>(t.size()) + 1));
+                std::size_t p = a;
+                while (p < t.size() && (static_cast<unsigned char>(t[p]) & 0xC0) == 0x80) ++p;
+                const std::size_t len = std::min<std::size_t>(static_cast<std::size_t>(pick(4)), t.size() - p);
+                std::size_t e = p + len;
+                while (e < t.size() && (static_cast<unsigned char>(t[e]) & 0xC0) == 0x80) ++e;
+                box().setSelStart(static_cast<long long>(p));
+                box().setSelLength(static_cast<long long>(e - p));
+                box().setSelText(randomText(pick(3)));
+                what = "code replaced";
+                break;
+            }
+            case 1: {   // code colours a range starting anywhere, inside characters too
+                if (t.empty()) break;
+                const std::size_t a = static_cast<std::size_t>(pick(static_cast<int>(t.size())));
+                const std::size_t len = 1 + static_cast<std::size_t>(pick(6));
+                box().model().setColor(a, std::min(len, t.size() - a), colours[pick(4)]);
+                what = "code coloured";
+                break;
+            }
+            case 2: colourTags(); what = "coloured again"; break;
+            case 3: {   // the user types a character
+                caret(pick(docLen + 1));
+                const char* typed[] = {"q", "\xC3\xA9", "\xF0\x9F\x98\x80"};
+                typeText(edit, QString::fromUtf8(typed[pick(3)]));
+                what = "typed";
+                break;
+            }
+            case 4: caret(pick(docLen + 1)); QTest::keyClick(edit, Qt::Key_Return); what = "Return"; break;
+            case 5: caret(pick(docLen + 1)); QTest::keyClick(edit, Qt::Key_Backspace); what = "Backspace"; break;
+            case 6: caret(pick(docLen + 1)); QTest::keyClick(edit, Qt::Key_Delete); what = "Delete"; break;
+            case 7: {   // the user pastes over a selection (that may hold line ends)
+                const int a = pick(docLen + 1), b = std::min(docLen, a + pick(5));
+                caret(b, a);
+                QApplication::clipboard()->setText(QString::fromUtf8(pick(2) ? "x\ny" : "\nz"));
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                what = "pasted";
+                break;
+            }
+            case 8: {   // the user selects and types over it
+                const int a = pick(docLen + 1), b = std::min(docLen, a + pick(5));
+                caret(b, a);
+                QTest::keyClicks(edit, "w");
+                what = "typed over";
+                break;
+            }
+            }
+            ASSERT_TRUE(viewMatches()) << "seed " << seed << ", step " << step << ": " << what;
+        }
+    }
 }
 
 } // namespace
