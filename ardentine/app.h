@@ -14,7 +14,9 @@
 #include "ardentine/editor/preferences.h"
 #include "ardentine/editor/printing.h"
 #include "ardentine/editor/settings.h"
+#include "ardentine/editor/spellcheck.h"
 #include "ardentine/editor/tagcommands.h"
+#include "ardentine/editor/texttools.h"
 #include "base/format.h"
 #include "forms/runtime.h"
 #include "platform/services.h"
@@ -77,6 +79,8 @@ public:
     forms::FormRef<ui::Replace> Replace = ui::ReplaceRef(*this);
     forms::FormRef<ui::GlobalReplace> GlobalReplace = ui::GlobalReplaceRef(*this);
     forms::FormRef<ui::Templates> Templates = ui::TemplatesRef(*this);
+    forms::FormRef<ui::Convert> Convert = ui::ConvertRef(*this);
+    forms::FormRef<ui::frmSpelling> frmSpelling = ui::frmSpellingRef(*this);
 
     // The program folder (App.Path) and the path of one of the program's own pictures.
     std::string path() const;

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include "base/error.h"
 #include "base/paths.h"
@@ -60,7 +61,12 @@ std::unique_ptr<Services> Services::forUser(const std::string& programName,
     s->help = std::make_unique<Help>(*s->launcher);
     s->clock = std::make_unique<Clock>();
     s->fonts = std::make_unique<Fonts>();
-    s->spell = std::make_unique<SpellChecker>();
+    {
+        // The dictionary of the user's language when it is installed.
+        const char* lang = std::getenv("LANG");
+        const std::string folder = "/usr/share/hunspell";
+        s->spell = std::make_unique<SpellChecker>(folder, SpellChecker::languageFor(folder, lang ? lang : ""));
+    }
     s->sound = std::make_unique<PlayerSound>(*s->launcher);
     s->download = std::make_unique<NetworkDownloader>();
     s->printer = makeSystemPrinter();

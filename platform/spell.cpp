@@ -138,9 +138,7 @@ bool isDigit(char32_t cp) { return cp >= '0' && cp <= '9'; }
 
 } // namespace
 
-std::vector<SpellChecker::Misspelling> SpellChecker::checkText(std::string_view text) {
-    std::vector<Misspelling> out;
-    std::size_t pos = 0;
+bool SpellChecker::nextWord(std::string_view text, std::size_t& pos, Misspelling& word, bool& checkable) {
     while (pos < text.size()) {
         std::size_t start = pos;
         char32_t cp = base::utf8Next(text, pos);
@@ -169,10 +167,33 @@ std::vector<SpellChecker::Misspelling> SpellChecker::checkText(std::string_view 
             if (!isApostrophe(base::utf8Next(text, n))) break;
             we = b;
         }
-        if (ws == we || digits) continue;
-        std::string word(text.substr(ws, we - ws));
-        if (!check(word)) out.push_back(Misspelling{ws, we - ws, word});
+        if (ws == we) continue;
+        word.start = ws;
+        word.length = we - ws;
+        word.word.assign(text.substr(ws, we - ws));
+        checkable = !digits;
+        return true;
     }
+    return false;
+}
+
+std::string SpellChecker::languageFor(const std::string& dictionaryFolder, std::string_view locale) {
+    // "de_DE.UTF-8@euro" -> "de_DE"
+    std::string lang(locale.substr(0, locale.find_first_of(".@")));
+    if (!lang.empty() && lang != "C" && lang != "POSIX" && lang.find('/') == std::string::npos &&
+        base::fileExists(base::joinPath(dictionaryFolder, lang + ".aff")) &&
+        base::fileExists(base::joinPath(dictionaryFolder, lang + ".dic")))
+        return lang;
+    return "en_US";
+}
+
+std::vector<SpellChecker::Misspelling> SpellChecker::checkText(std::string_view text) {
+    std::vector<Misspelling> out;
+    std::size_t pos = 0;
+    Misspelling word;
+    bool checkable = false;
+    while (nextWord(text, pos, word, checkable))
+        if (checkable && !check(word.word)) out.push_back(word);
     return out;
 }
 

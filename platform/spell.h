@@ -43,6 +43,14 @@ public:
         std::size_t length = 0;  // bytes
         std::string word;
     };
+    // The next word of a text at or after byte `pos` (moved past it); false at the end. The
+    // word rule is that of checkText; `checkable` is false for a word with digits.
+    static bool nextWord(std::string_view text, std::size_t& pos, Misspelling& word, bool& checkable);
+
+    // The dictionary for a locale such as $LANG ("de_DE.UTF-8" -> "de_DE") when the folder has
+    // it, else "en_US".
+    static std::string languageFor(const std::string& dictionaryFolder, std::string_view locale);
+
     // Misspelled words of a text. A word is a run of letters (ASCII or any non-ASCII letter)
     // and apostrophes inside it ("don't"); quotes around it are not part of it. Words with
     // digits are not checked.

@@ -6,6 +6,7 @@
 #include "ardentine/editor/mdiform1.h"
 #include "ardentine/editor/pending.h"
 #include "ardentine/editor/startwindows.h"
+#include "ardentine/editor/texttools.h"
 #include "base/error.h"
 #include "base/format.h"
 #include "base/strings.h"
@@ -149,12 +150,12 @@ Form2::Form2(App& a) : forms::Form(*a.runtime, "Form2"), app(a), windowId(a.next
 
     // Commands that open dialogs or windows still to be written are wired with them:
     // mnuFrameMaker (Frame Maker, then the frames chooser), mnuWebWiz (the page wizard),
-    // mnuPrefs, the tag commands, the browser and program launchers, the text
-    // tools, printing and the file panel's pop-up commands.
+    // mnuPrefs, the tag commands, the browser and program launchers, printing and the file panel's pop-up commands.
 
     wireFindCommands(*this);
     wireDocumentFileCommands(*this);
     wireTagCommands(*this);
+    wireTextTools(*this);
 
     disableUnwired(menuBar());
 }

@@ -5,11 +5,13 @@
 // the commands of the editor's other modules are wired by those modules.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include "base/textfile.h"
 #include "forms/runtime.h"
 
 namespace ardentine {
 class App;
+class VSSpell;
 namespace ui {
 
 class Form2 : public forms::Form {
@@ -25,6 +27,8 @@ public:
     base::FileStamp diskStamp;
 
     forms::RichTextBox RichTextBox1{this, "RichTextBox1"};
+    // The spell-check component, made at the first spell check.
+    std::shared_ptr<VSSpell> VSSpell1;
 
     // --- "&File"
     forms::Menu& mnuFile = addMenu("mnuFile", "&File");

@@ -71,3 +71,30 @@ TEST(SpellMissing, AMissingDictionaryAcceptsEverything) {
     EXPECT_TRUE(none.checkText("qwzx vbnm").empty());
     EXPECT_TRUE(none.suggest("qwzx").empty());
 }
+
+class SpellLanguage : public testutil::TempDirTest {};
+
+TEST_F(SpellLanguage, TheLocaleChoosesAnInstalledDictionaryElseEnglish) {
+    put(path("de_DE.aff"), "SET UTF-8\n");
+    put(path("de_DE.dic"), "0\n");
+    put(path("fr_FR.dic"), "0\n");   // no .aff: not a dictionary
+    struct Case { const char* locale; const char* language; };
+    const Case cases[] = {
+        {"de_DE.UTF-8", "de_DE"}, {"de_DE", "de_DE"},        {"de_DE@euro", "de_DE"},
+        {"fr_FR.UTF-8", "en_US"}, {"pt_BR.UTF-8", "en_US"},  {"C", "en_US"},
+        {"", "en_US"},            {"../de_DE", "en_US"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpellChecker::languageFor(root.string(), c.locale), c.language) << c.locale;
+}
+
+TEST(SpellWords, NextWordWalksTheWordsWithTheirOffsets) {
+    const std::string text = "Don't 'quote' x2 caf\xc3\xa9, end";
+    std::size_t pos = 0;
+    SpellChecker::Misspelling w;
+    bool checkable = false;
+    std::vector<std::string> seen;
+    while (SpellChecker::nextWord(text, pos, w, checkable))
+        seen.push_back(w.word + "@" + std::to_string(w.start) + (checkable ? "" : "#"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Don't@0", "quote@7", "x2@14#", "caf\xc3\xa9@17", "end@24"}));
+}
