@@ -150,20 +150,20 @@ frmSpelling::frmSpelling(App& a) : forms::Form(*a.runtime, "frmSpelling"), app(a
     minButton = false;
     maxButton = false;
     showInTaskbar = false;
-    move(0, 0, 5700, 3690);
+    move(0, 0, 6150, 3690);
 
     lblWord.setCaption("Not in Dictionary:");
-    lblWord.move(120, 180, 1335, 255);
-    txtWord.move(1560, 120, 2535, 315);
+    lblWord.move(120, 180, 1815, 255);
+    txtWord.move(1980, 120, 2535, 315);
     txtWord.setLocked(true);
     txtWord.setTabIndex(0);
     lblChangeTo.setCaption("Change &To:");
-    lblChangeTo.move(120, 600, 1335, 255);
-    txtChangeTo.move(1560, 540, 2535, 315);
+    lblChangeTo.move(120, 600, 1815, 255);
+    txtChangeTo.move(1980, 540, 2535, 315);
     txtChangeTo.setTabIndex(1);
     lblSuggestions.setCaption("&Suggestions:");
-    lblSuggestions.move(120, 1020, 1335, 255);
-    lstSuggestions.move(1560, 960, 2535, 2160);
+    lblSuggestions.move(120, 1020, 1815, 255);
+    lstSuggestions.move(1980, 960, 2535, 2160);
     lstSuggestions.setTabIndex(2);
 
     struct B { forms::CommandButton* b; const char* caption; spell::Choice choice; };
@@ -176,7 +176,7 @@ frmSpelling::frmSpelling(App& a) : forms::Form(*a.runtime, "frmSpelling"), app(a
     int tab = 3;
     for (const B& b : buttons) {
         b.b->setCaption(b.caption);
-        b.b->move(4260, top, 1215, 375);
+        b.b->move(4680, top, 1215, 375);
         b.b->setTabIndex(tab++);
         const spell::Choice choice = b.choice;
         b.b->onClick = [this, choice] { Choose(choice); };

@@ -236,11 +236,11 @@ Convert::Convert(App& a) : forms::Form(*a.runtime, "Convert"), app(a) {
     minButton = false;
     maxButton = false;
     showInTaskbar = false;
-    move(0, 0, 7125, 4260);
+    move(0, 0, 8190, 3990);
     setHelpContextID(ConvertHelpTopic);
 
     Frame1.setCaption("Convert to Table");
-    Frame1.move(120, 120, 4215, 2295);
+    Frame1.move(120, 120, 4455, 2295);
     Frame1.setTabIndex(0);
     struct Option { forms::SSOption* option; const char* caption; const char* example; forms::Label* label; };
     const Option options[] = {
@@ -250,46 +250,46 @@ Convert::Convert(App& a) : forms::Form(*a.runtime, "Convert"), app(a) {
     };
     Label2.setContainer(&Frame1);
     Label2.setCaption("Example");
-    Label2.move(2160, 300, 1935, 255);
+    Label2.move(2400, 300, 1935, 255);
     int top = 600;
     int tab = 1;
     for (const Option& o : options) {
         o.option->setContainer(&Frame1);
         o.option->setCaption(o.caption);
-        o.option->move(240, top, 1815, 255);
+        o.option->move(240, top, 2055, 255);
         o.option->setTabIndex(tab++);
         o.label->setContainer(&Frame1);
         o.label->setCaption(o.example);
-        o.label->move(2160, top, 1935, 255);
+        o.label->move(2400, top, 1935, 255);
         o.option->onClick = [this] { TableOption_Click(); };
         top += 360;
     }
     Label1.setContainer(&Frame1);
     Label1.setCaption("User Defined Delimiter");
-    Label1.move(240, 1680, 1815, 255);
+    Label1.move(240, 1680, 2115, 255);
     Text1.setContainer(&Frame1);
-    Text1.move(2160, 1620, 855, 315);
+    Text1.move(2400, 1620, 855, 315);
     Text1.setTabIndex(tab++);
 
     Frame2.setCaption("Convert to List");
-    Frame2.move(4455, 120, 2535, 855);
+    Frame2.move(4695, 120, 3255, 855);
     Frame2.setTabIndex(tab++);
     SSOption4.setContainer(&Frame2);
     SSOption4.setCaption("Convert Selected Text to List");
-    SSOption4.move(120, 360, 2295, 255);
+    SSOption4.move(120, 360, 3015, 255);
     SSOption4.setTabIndex(tab++);
 
     Command1.setCaption("&OK");
-    Command1.move(4455, 1200, 1155, 375);
+    Command1.move(4695, 1200, 1155, 375);
     Command1.setDefault(true);
     Command1.setTabIndex(tab++);
     Command2.setCaption("&Cancel");
-    Command2.move(5835, 1200, 1155, 375);
+    Command2.move(6795, 1200, 1155, 375);
     Command2.setCancel(true);
     Command2.setTabIndex(tab++);
     SSCommand1.setCaption("?");
     SSCommand1.setToolTipText("Help");
-    SSCommand1.move(4455, 1740, 375, 375);
+    SSCommand1.move(4695, 1740, 375, 375);
     SSCommand1.setTabIndex(tab++);
 
     Label6.setCaption(
@@ -297,7 +297,7 @@ Convert::Convert(App& a) : forms::Form(*a.runtime, "Convert"), app(a) {
         "character if the table items are separated by spaces, tabs, commas.  For Lists, choose the \"Convert to "
         "List\" option button.");
     Label6.setWordWrap(true);
-    Label6.move(120, 2580, 6870, 855);
+    Label6.move(120, 2580, 7830, 855);
 
     onLoad = [this] { Form_Load(); };
     SSOption4.onClick = [this] { SSOption4_Click(); };
