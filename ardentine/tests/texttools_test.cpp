@@ -118,11 +118,14 @@ TEST_F(StripTest, AnExistingFileIsReplacedWholeOnceTheDialogHasAsked) {
     EXPECT_EQ(openWindows(), 1);
 }
 
-TEST_F(StripTest, CancelWritesNothingAndAsksNothing) {
+TEST_F(StripTest, F6AsksAndCancelWritesNothingAndAsksNothing) {
     startQuiet();
     doc(1).RichTextBox1.setText("<P>text</P>");
     driver.answerDialog(DialogAnswer::cancelled(forms::DialogKind::Save));
-    choose(doc(1), "HTMLStrip");
+    doc(1).Activate();
+    driver.key(doc(1).RichTextBox1, forms::key::F6);
+    ASSERT_EQ(driver.dialogsShown(), std::vector<forms::DialogKind>{forms::DialogKind::Save});
+    EXPECT_EQ(mdi().CommonDialog1.DialogTitle, "Save Stripped File As...");
     EXPECT_TRUE(driver.messages().empty());
     EXPECT_TRUE(std::filesystem::is_empty(docs));
     EXPECT_EQ(openWindows(), 1);
