@@ -21,11 +21,13 @@ const char* const UserDictionaryName = "custom.dic";
 // ---------------------------------------------------------------------------------------------
 // The component
 
-VSSpell::VSSpell(App& app) : app_(app), checker_(*app.services->spell) {}
+VSSpell::VSSpell(App& app) : app_(app) {}
+
+platform::SpellChecker& VSSpell::checker() const { return *app_.services->spell; }
 
 void VSSpell::setUserDictionary(const std::string& path) {
     userDictionary_ = path;
-    if (!checker_.loadUserDictionary(path)) throw base::RuntimeError(forms::err::PathFileAccess);
+    if (!checker().loadUserDictionary(path)) throw base::RuntimeError(forms::err::PathFileAccess);
 }
 
 void VSSpell::SetOptions() {
@@ -41,7 +43,7 @@ void VSSpell::CheckText(std::string text) {
     replaceCount_ = 0;
     verdicts_.clear();
     changeAll_.clear();
-    if (!checker_.available()) {
+    if (!checker().available()) {
         result_ = spell::NoDictionary;
         return;
     }
@@ -51,7 +53,7 @@ void VSSpell::CheckText(std::string text) {
 bool VSSpell::known(const std::string& word) {
     auto it = verdicts_.find(word);
     if (it != verdicts_.end()) return it->second;
-    const bool ok = checker_.check(word);
+    const bool ok = checker().check(word);
     verdicts_.emplace(word, ok);
     return ok;
 }
@@ -91,7 +93,7 @@ void VSSpell::PopupWordMisspelled() {
     std::string changeTo;
     try {
         ui::frmSpelling& dialog = app_.frmSpelling();
-        dialog.Prepare(word_, suggest_ ? checker_.suggest(word_) : std::vector<std::string>{});
+        dialog.Prepare(word_, suggest_ ? checker().suggest(word_) : std::vector<std::string>{});
         dialog.Show(true);
         if (ui::frmSpelling* shown = app_.frmSpelling.ifLoaded()) {
             choice = shown->Choice;
@@ -115,11 +117,11 @@ void VSSpell::PopupWordMisspelled() {
         if (changeTo != word_) replaceCurrent(changeTo);
         break;
     case spell::Choice::IgnoreAll:
-        checker_.ignoreWord(word_);
+        checker().ignoreWord(word_);
         verdicts_[word_] = true;
         break;
     case spell::Choice::Add:
-        checker_.addWord(word_);
+        checker().addWord(word_);
         verdicts_[word_] = true;
         save = true;
         break;
@@ -127,7 +129,7 @@ void VSSpell::PopupWordMisspelled() {
         break;
     }
     advance();
-    if (save) checker_.saveUserDictionary(userDictionary_);
+    if (save) checker().saveUserDictionary(userDictionary_);
 }
 
 std::string VSSpell::TakeText() {

@@ -59,8 +59,10 @@ private:
     void replaceCurrent(const std::string& with);
     void advance();
 
+    // The program's checker, asked afresh each time (the program may replace it).
+    platform::SpellChecker& checker() const;
+
     App& app_;
-    platform::SpellChecker& checker_;
     std::string userDictionary_;
     bool ignoreWordsWithDigits_ = true;
     bool suggest_ = true;

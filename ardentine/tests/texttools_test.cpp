@@ -378,7 +378,7 @@ TEST_F(ConvertTest, SelectedLinesBecomeATableOrAList) {
     }
 }
 
-TEST_F(ConvertTest, CancelAndEscapeChangeNothing) {
+TEST_F(ConvertTest, EnterInTheBoxConvertsAndCancelAndEscapeChangeNothing) {
     startQuiet();
     forms::RichTextBox& editor = doc(1).RichTextBox1;
     editor.setText("a b");
@@ -393,6 +393,9 @@ TEST_F(ConvertTest, CancelAndEscapeChangeNothing) {
     });
     EXPECT_FALSE(app->Convert.loaded());
     EXPECT_EQ(editor.text(), "a b");
+    withDialog(*this, "HTMLCnvrt", [&](ui::Convert& d) { driver.type(d.Text1, " \r"); });
+    EXPECT_FALSE(app->Convert.loaded());
+    EXPECT_EQ(editor.text(), "<TABLE>\r\n\t<TR>\r\n\t\t<TD>a</TD>\r\n\t\t<TD>b</TD></TR>\r\n</TABLE>");
 }
 
 } // namespace
