@@ -20,6 +20,7 @@
 #include "ardentine/editor/mdiform1.h"
 #include "bench/benchtools.h"
 #include "forms/testing/driver.h"
+#include "benchprogram.h"
 
 namespace {
 
@@ -51,42 +52,20 @@ std::string makeText(std::size_t size, int matches) {
 using benchtools::runProgram;
 using benchtools::writeFile;
 
-// One ardentine on the headless runtime over a folder of its own.
-struct Program {
-    Program() {
-        tmp = fs::temp_directory_path() / ("ardentine-bench-find-" + std::to_string(::getpid()));
-        fs::remove_all(tmp);
-        fs::create_directories(tmp / "docs");
-        docs = (tmp / "docs").string();
-        auto services = platform::Services::forTesting(tmp.string(), ARDENTINE_DATA_DIR);
-        auto& settings = *services->settings;
-        settings.SaveSetting("Ardentine", "Miscellaneous", "MainMenuBox", "off");
-        settings.SaveSetting("Ardentine", "Miscellaneous", "TipOfTheDay", "off");
-        settings.SaveSetting("Ardentine", "Miscellaneous", "BlankNewDoc", "1");
-        settings.SaveSetting("Ardentine", "Directory", "WorkingDirectory", docs);
+struct Program : BenchProgram {
+    Program() : BenchProgram("ardentine-bench-find") {
         fileText = makeText(FileSize, MatchesPerFile);
         for (int i = 0; i < FileCount; ++i) files.push_back(docs + "/page" + std::to_string(10000 + i) + ".htm");
         restoreFiles();
         documentText = makeText(DocumentSize, DocumentMatches);
-        app = std::make_unique<ardentine::App>(driver.takeRuntime(), std::move(services));
-        app->start();
-    }
-    ~Program() {
-        app.reset();
-        std::error_code ec;
-        fs::remove_all(tmp, ec);
+        start();
     }
     void restoreFiles() {
         for (const std::string& f : files) writeFile(f, fileText);
     }
-    ardentine::ui::Form2& document() { return *ardentine::ActiveDocument(*app); }
 
-    fs::path tmp;
-    std::string docs;
     std::string fileText, documentText;
     std::vector<std::string> files;
-    forms::testing::Driver driver;
-    std::unique_ptr<ardentine::App> app;
 };
 
 Program& program() {

@@ -17,6 +17,7 @@
 #include "ardentine/editor/form2.h"
 #include "ardentine/editor/texttools.h"
 #include "forms/testing/driver.h"
+#include "benchprogram.h"
 
 namespace {
 
@@ -84,35 +85,14 @@ std::string makeWideEnglish(std::size_t size) {
     return out;
 }
 
-struct Program {
-    Program() {
-        tmp = fs::temp_directory_path() / ("ardentine-bench-tools-" + std::to_string(::getpid()));
-        fs::remove_all(tmp);
-        fs::create_directories(tmp / "docs");
-        docs = (tmp / "docs").string();
-        auto services = platform::Services::forTesting(tmp.string(), ARDENTINE_DATA_DIR);
-        auto& settings = *services->settings;
-        settings.SaveSetting("Ardentine", "Miscellaneous", "MainMenuBox", "off");
-        settings.SaveSetting("Ardentine", "Miscellaneous", "TipOfTheDay", "off");
-        settings.SaveSetting("Ardentine", "Miscellaneous", "BlankNewDoc", "1");
-        settings.SaveSetting("Ardentine", "Directory", "WorkingDirectory", docs);
+struct Program : BenchProgram {
+    Program() : BenchProgram("ardentine-bench-tools") {
         page = makePage(PageSize);
         english = makeEnglish(EnglishSize);
         wideEnglish = makeWideEnglish(EnglishSize);
-        app = std::make_unique<ardentine::App>(driver.takeRuntime(), std::move(services));
-        app->start();
+        start();
     }
-    ~Program() {
-        app.reset();
-        std::error_code ec;
-        fs::remove_all(tmp, ec);
-    }
-    ardentine::ui::Form2& document() { return *ardentine::ActiveDocument(*app); }
-
-    fs::path tmp;
-    std::string docs, page, english, wideEnglish;
-    forms::testing::Driver driver;
-    std::unique_ptr<ardentine::App> app;
+    std::string page, english, wideEnglish;
 };
 
 Program& program() {
