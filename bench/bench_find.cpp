@@ -20,7 +20,7 @@
 #include "ardentine/editor/mdiform1.h"
 #include "bench/benchtools.h"
 #include "forms/testing/driver.h"
-#include "benchprogram.h"
+#include "bench/benchprogram.h"
 
 namespace {
 

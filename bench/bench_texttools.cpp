@@ -17,7 +17,7 @@
 #include "ardentine/editor/form2.h"
 #include "ardentine/editor/texttools.h"
 #include "forms/testing/driver.h"
-#include "benchprogram.h"
+#include "bench/benchprogram.h"
 
 namespace {
 
