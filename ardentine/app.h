@@ -8,6 +8,7 @@
 #include "ardentine/editor/dialogsupport.h"
 #include "ardentine/editor/documentfiles.h"
 #include "ardentine/editor/documentwindows.h"
+#include "ardentine/editor/browserpreview.h"
 #include "ardentine/editor/filepanel.h"
 #include "ardentine/editor/findreplace.h"
 #include "ardentine/editor/mainwindow.h"
@@ -69,6 +70,7 @@ public:
     FindReplace findReplace;
     FilePanel filePanel;
     Printing printing;
+    BrowserPreview browserPreview;
 
     // --- forms
     forms::FormRef<ui::MDIForm1> MDIForm1;
@@ -81,6 +83,9 @@ public:
     forms::FormRef<ui::Templates> Templates = ui::TemplatesRef(*this);
     forms::FormRef<ui::Convert> Convert = ui::ConvertRef(*this);
     forms::FormRef<ui::frmSpelling> frmSpelling = ui::frmSpellingRef(*this);
+    forms::FormRef<ui::OptionsFrm> OptionsFrm = ui::OptionsFrmRef(*this);
+    forms::FormRef<ui::CustomMenufrm> CustomMenufrm = ui::CustomMenufrmRef(*this);
+    forms::FormRef<ui::DirForm> DirForm = ui::DirFormRef(*this);
 
     // The program folder (App.Path) and the path of one of the program's own pictures.
     std::string path() const;

@@ -154,6 +154,8 @@ Form2::Form2(App& a) : forms::Form(*a.runtime, "Form2"), app(a), windowId(a.next
 
     wireFindCommands(*this);
     wireDocumentFileCommands(*this);
+    wirePreferenceCommands(*this);
+    wireBrowserCommands(*this);
     wireTagCommands(*this);
     wireTextTools(*this);
 

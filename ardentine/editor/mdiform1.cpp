@@ -110,6 +110,8 @@ MDIForm1::MDIForm1(App& a) : forms::MDIForm(*a.runtime, "MDIForm1"), app(a) {
     // and tag-colour buttons, the dialog buttons of row 2 and the tag buttons of the tab pages.
 
     wireDocumentFileCommands(*this);
+    wirePreferenceCommands(*this);
+    wireBrowserCommands(*this);
     for (forms::Control* c : controls())
         if (!wired(*c)) c->setEnabled(false);
     disableUnwired(menuBar());
