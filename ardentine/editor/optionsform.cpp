@@ -58,9 +58,9 @@ OptionsFrm::OptionsFrm(App& a) : forms::Form(*a.runtime, "OptionsFrm"), app(a) {
     maxButton = false;
     showInTaskbar = false;
     setHelpContextID(PreferencesTopic);
-    move(0, 0, 8700, 6480);
+    move(0, 0, 10080, 6480);
 
-    TabStrip1.move(120, 120, 8460, 5835);
+    TabStrip1.move(120, 120, 9840, 5835);
     TabStrip1.setTabIndex(0);
     for (const char* caption :
          {"General Settings", "Browsers/Previewers and Apps", "Custom Buttons", "Favorite URLs", "Menu System"})
@@ -68,7 +68,7 @@ OptionsFrm::OptionsFrm(App& a) : forms::Form(*a.runtime, "OptionsFrm"), app(a) {
     for (int page = 0; page <= 4; ++page) {
         forms::PictureBox& p = Picture2.load(page);
         p.setBorderStyle(0);
-        p.move(180, 480, 8340, 5415);
+        p.move(180, 480, 9720, 5415);
     }
     layOutGeneral(Picture2(0));
     layOutPrograms(Picture2(1));
@@ -101,18 +101,21 @@ OptionsFrm::OptionsFrm(App& a) : forms::Form(*a.runtime, "OptionsFrm"), app(a) {
     Command10.onClick = [this] { Command10_Click(); };
     Command13.onClick = [this] { Command13_Click(); };
     Command15.onClick = [this] { Command15_Click(); };
-    for (forms::CommandButton* cancel : {&Command4, &Command1, &Command9, &Command12, &Command14})
+    // Escape cancels on every page (the page in front holds the one visible Cancel).
+    for (forms::CommandButton* cancel : {&Command4, &Command1, &Command9, &Command12, &Command14}) {
+        cancel->setCancel(true);
         cancel->onClick = [this] { Cancel_Click(); };
+    }
 }
 
 void OptionsFrm::layOutGeneral(forms::PictureBox& page) {
     int tab = 1;
     put(Label1, &page, 120, 150, 1740, 255, tab).setCaption("Working Directory:");
-    put(Text1, &page, 1920, 120, 5040, 315, tab);
-    put(Command5, &page, 7080, 105, 1140, 345, tab).setCaption("&Browse...");
+    put(Text1, &page, 1920, 120, 6300, 315, tab);
+    put(Command5, &page, 8340, 105, 1260, 345, tab).setCaption("&Browse...");
     put(Label2, &page, 120, 570, 1740, 255, tab).setCaption("Image Directory:");
-    put(Text6, &page, 1920, 540, 5040, 315, tab);
-    put(Command6, &page, 7080, 525, 1140, 345, tab).setCaption("&Browse...");
+    put(Text6, &page, 1920, 540, 6300, 315, tab);
+    put(Command6, &page, 8340, 525, 1260, 345, tab).setCaption("&Browse...");
     put(Label3, &page, 120, 990, 1740, 255, tab).setCaption("Working Font:");
     put(Combo3, &page, 1920, 960, 3015, 315, tab).setSorted(true);
     put(Label4, &page, 5160, 990, 960, 255, tab).setCaption("Font Size:");
@@ -132,17 +135,17 @@ void OptionsFrm::layOutGeneral(forms::PictureBox& page) {
         put(*b.box, &page, 120, top, 5160, 285, tab).setCaption(b.caption);
         top += 330;
     }
-    put(Frame3, &page, 5400, 1380, 2820, 3360, tab).setCaption("Colored Tag settings");
+    put(Frame3, &page, 5760, 1380, 3840, 3360, tab).setCaption("Colored Tag settings");
     put(Label5, &Frame3, 120, 300, 1200, 255, tab).setCaption("Font:");
-    put(Combo1, &Frame3, 120, 555, 2580, 315, tab).setSorted(true);
+    put(Combo1, &Frame3, 120, 555, 3600, 315, tab).setSorted(true);
     for (int i = 0; i <= 3; ++i) Label27.load(i);
-    put(Label27(0), &Frame3, 120, 1005, 1335, 315, tab).setCaption("Select Color");
-    put(Check1, &Frame3, 120, 1500, 1455, 285, tab).setCaption("Quoted items");
-    put(Label27(1), &Frame3, 1680, 1485, 975, 315, tab).setCaption("Select");
-    put(Check2, &Frame3, 120, 1920, 1455, 285, tab).setCaption("Table Tags");
-    put(Label27(2), &Frame3, 1680, 1905, 975, 315, tab).setCaption("Select");
-    put(Check10, &Frame3, 120, 2340, 1455, 285, tab).setCaption("Comment Tags");
-    put(Label27(3), &Frame3, 1680, 2325, 975, 315, tab).setCaption("Select");
+    put(Label27(0), &Frame3, 120, 1005, 1575, 315, tab).setCaption("Select Color");
+    put(Check1, &Frame3, 120, 1500, 1995, 285, tab).setCaption("Quoted items");
+    put(Label27(1), &Frame3, 2280, 1485, 1215, 315, tab).setCaption("Select");
+    put(Check2, &Frame3, 120, 1920, 1995, 285, tab).setCaption("Table Tags");
+    put(Label27(2), &Frame3, 2280, 1905, 1215, 315, tab).setCaption("Select");
+    put(Check10, &Frame3, 120, 2340, 1995, 285, tab).setCaption("Comment Tags");
+    put(Label27(3), &Frame3, 2280, 2325, 1215, 315, tab).setCaption("Select");
     put(Check11, &Frame3, 360, 2760, 1215, 285, tab).setCaption("Italic");
     for (int i = 0; i <= 3; ++i) {
         Label27(i).setBorderStyle(1);
@@ -150,40 +153,40 @@ void OptionsFrm::layOutGeneral(forms::PictureBox& page) {
     }
     put(SSCommand1, &page, 120, ButtonTop, 375, 375, tab).setCaption("?");
     SSCommand1.setToolTipText("Help");
-    put(Command3, &page, 5880, ButtonTop, 1095, 375, tab).setCaption("&OK");
-    put(Command4, &page, 7125, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
+    put(Command3, &page, 7260, ButtonTop, 1095, 375, tab).setCaption("&OK");
+    put(Command4, &page, 8505, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
 }
 
 void OptionsFrm::layOutPrograms(forms::PictureBox& page) {
     int tab = 1;
-    put(Frame1, &page, 120, 60, 8100, 1740, tab).setCaption("Browsers/Previewers");
+    put(Frame1, &page, 120, 60, 9480, 1740, tab).setCaption("Browsers/Previewers");
     wrapLabel(Label6, &Frame1,
               "Enter the path and filename of the Web browsers that you wish to use to preview your Web pages.", 120,
-              270, 7860, 255, tab);
+              270, 9240, 255, tab);
     put(Label7, &Frame1, 120, 720, 1740, 255, tab).setCaption("Browser #1:");
-    put(Text4, &Frame1, 1800, 690, 5040, 315, tab);
-    put(Command2, &Frame1, 6960, 675, 1020, 345, tab).setCaption("&Browse...");
+    put(Text4, &Frame1, 1800, 690, 6300, 315, tab);
+    put(Command2, &Frame1, 8220, 675, 1140, 345, tab).setCaption("&Browse...");
     put(Label8, &Frame1, 120, 1200, 1740, 255, tab).setCaption("Browser #2:");
-    put(Text9, &Frame1, 1800, 1170, 5040, 315, tab);
-    put(Command17, &Frame1, 6960, 1155, 1020, 345, tab).setCaption("&Browse...");
+    put(Text9, &Frame1, 1800, 1170, 6300, 315, tab);
+    put(Command17, &Frame1, 8220, 1155, 1140, 345, tab).setCaption("&Browse...");
 
-    put(Frame2, &page, 120, 1920, 8100, 2640, tab).setCaption("Helper Applications");
+    put(Frame2, &page, 120, 1920, 9480, 2640, tab).setCaption("Helper Applications");
     wrapLabel(Label9, &Frame2, "Enter the path and filename of the helper applications that you wish to use.", 120,
-              270, 7860, 255, tab);
+              270, 9240, 255, tab);
     put(Label10, &Frame2, 120, 720, 1740, 255, tab).setCaption("Graphics App:");
-    put(Text8, &Frame2, 1800, 690, 5040, 315, tab);
-    put(Command7, &Frame2, 6960, 675, 1020, 345, tab).setCaption("&Browse...");
+    put(Text8, &Frame2, 1800, 690, 6300, 315, tab);
+    put(Command7, &Frame2, 8220, 675, 1140, 345, tab).setCaption("&Browse...");
     put(Label11, &Frame2, 120, 1200, 1740, 255, tab).setCaption("FTP Client:");
-    put(Text10, &Frame2, 1800, 1170, 5040, 315, tab);
-    put(Command8, &Frame2, 6960, 1155, 1020, 345, tab).setCaption("&Browse...");
+    put(Text10, &Frame2, 1800, 1170, 6300, 315, tab);
+    put(Command8, &Frame2, 8220, 1155, 1140, 345, tab).setCaption("&Browse...");
     put(Label12, &Frame2, 120, 1680, 4500, 255, tab).setCaption("Program used to Print documents:");
-    put(Text7, &Frame2, 1800, 1980, 5040, 315, tab);
-    put(Command16, &Frame2, 6960, 1965, 1020, 345, tab).setCaption("&Browse...");
+    put(Text7, &Frame2, 1800, 1980, 6300, 315, tab);
+    put(Command16, &Frame2, 8220, 1965, 1140, 345, tab).setCaption("&Browse...");
 
     put(SSCommand3, &page, 120, ButtonTop, 375, 375, tab).setCaption("?");
     SSCommand3.setToolTipText("Help");
-    put(Command19, &page, 5880, ButtonTop, 1095, 375, tab).setCaption("&OK");
-    put(Command1, &page, 7125, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
+    put(Command19, &page, 7260, ButtonTop, 1095, 375, tab).setCaption("&OK");
+    put(Command1, &page, 8505, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
 }
 
 void OptionsFrm::layOutButtons(forms::PictureBox& page) {
@@ -191,39 +194,39 @@ void OptionsFrm::layOutButtons(forms::PictureBox& page) {
     wrapLabel(Label13, &page,
               "Type in the respective Button text and Inserted text in the appropriate boxes below to change buttons "
               "on the user-defined toolbox.",
-              120, 120, 8100, 495, tab);
-    put(Label14, &page, 1200, 780, 1800, 255, tab).setCaption("Text on Button");
-    put(Label15, &page, 3120, 780, 2400, 255, tab).setCaption("Inserted Text (Start Tag)");
-    put(Label16, &page, 5640, 780, 2400, 255, tab).setCaption("End Tag (Optional)");
+              120, 120, 9480, 495, tab);
+    put(Label14, &page, 1200, 780, 2400, 255, tab).setCaption("Text on Button");
+    put(Label15, &page, 3720, 780, 2880, 255, tab).setCaption("Inserted Text (Start Tag)");
+    put(Label16, &page, 6720, 780, 2880, 255, tab).setCaption("End Tag (Optional)");
     for (int i = 0; i <= 4; ++i) {
         const int top = 1080 + i * 450;
         put(Label17.load(i), &page, 120, top + 30, 1020, 255, tab).setCaption("Button " + std::to_string(i + 1));
-        put(Text17.load(i), &page, 1200, top, 1800, 315, tab);
-        put(Text12.load(i), &page, 3120, top, 2400, 315, tab);
-        put(Text11.load(i), &page, 5640, top, 2400, 315, tab);
+        put(Text17.load(i), &page, 1200, top, 2400, 315, tab);
+        put(Text12.load(i), &page, 3720, top, 2880, 315, tab);
+        put(Text11.load(i), &page, 6720, top, 2880, 315, tab);
     }
     put(SSCommand2, &page, 120, ButtonTop, 375, 375, tab).setCaption("?");
     SSCommand2.setToolTipText("Help");
-    put(Command10, &page, 5880, ButtonTop, 1095, 375, tab).setCaption("&OK");
-    put(Command9, &page, 7125, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
+    put(Command10, &page, 7260, ButtonTop, 1095, 375, tab).setCaption("&OK");
+    put(Command9, &page, 8505, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
 }
 
 void OptionsFrm::layOutFavorites(forms::PictureBox& page) {
     int tab = 1;
-    put(List1, &page, 120, 120, 8100, 3180, tab);
-    put(Text3, &page, 120, 3420, 5880, 315, tab);
-    put(Command11, &page, 6120, 3390, 2100, 375, tab).setCaption("&Replace/Insert URL");
+    put(List1, &page, 120, 120, 9480, 3180, tab);
+    put(Text3, &page, 120, 3420, 7140, 315, tab);
+    put(Command11, &page, 7380, 3390, 2220, 375, tab).setCaption("&Replace/Insert URL");
     wrapLabel(Label18, &page,
               "Select a URL or empty space above, type a new URL in the text box below and click the "
               "'Replace/Insert URL' button.  Click OK when finished.",
-              120, 3900, 8100, 495, tab);
-    put(Command13, &page, 5880, ButtonTop, 1095, 375, tab).setCaption("&OK");
-    put(Command12, &page, 7125, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
+              120, 3900, 9480, 495, tab);
+    put(Command13, &page, 7260, ButtonTop, 1095, 375, tab).setCaption("&OK");
+    put(Command12, &page, 8505, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
 }
 
 void OptionsFrm::layOutMenus(forms::PictureBox& page) {
     int tab = 1;
-    put(Frame4, &page, 120, 60, 8100, 4260, tab).setCaption("Pick Menu System");
+    put(Frame4, &page, 120, 60, 9480, 4260, tab).setCaption("Pick Menu System");
     struct Level { forms::OptionButton* option; forms::Label* text; const char* caption; const char* description; };
     const Level levels[] = {
         {&Option6, &Label19, "Beginner -",
@@ -243,13 +246,13 @@ void OptionsFrm::layOutMenus(forms::PictureBox& page) {
     int top = 300;
     for (const Level& l : levels) {
         put(*l.option, &Frame4, 120, top, 1500, 285, tab).setCaption(l.caption);
-        wrapLabel(*l.text, &Frame4, l.description, 1680, top, 6300, 855, tab);
+        wrapLabel(*l.text, &Frame4, l.description, 1680, top, 7620, 855, tab);
         top += 960;
     }
-    put(Command18, &Frame4, 360, 3300, 855, 345, tab).setCaption("Set");
+    put(Command18, &Frame4, 360, 3540, 855, 345, tab).setCaption("Set");
     put(Check3, &page, 120, 4440, 4500, 285, tab).setCaption("Hide rarely-used HTML menu items");
-    put(Command15, &page, 5880, ButtonTop, 1095, 375, tab).setCaption("&OK");
-    put(Command14, &page, 7125, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
+    put(Command15, &page, 7260, ButtonTop, 1095, 375, tab).setCaption("&OK");
+    put(Command14, &page, 8505, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
 }
 
 void OptionsFrm::showPage(int page) {
@@ -459,9 +462,9 @@ CustomMenufrm::CustomMenufrm(App& a) : forms::Form(*a.runtime, "CustomMenufrm"),
     minButton = false;
     maxButton = false;
     showInTaskbar = false;
-    move(0, 0, 4740, 3630);
+    move(0, 0, 5460, 3630);
     int tab = 0;
-    put(Frame1, nullptr, 120, 120, 3135, 2895, tab).setCaption("(Include these items in your Custom menu:");
+    put(Frame1, nullptr, 120, 120, 3855, 2895, tab).setCaption("(Include these items in your Custom menu:");
     struct Box { forms::SSCheck* box; const char* caption; };
     const Box boxes[] = {{&SSCheck1, "HTML 3.0 Tags"},  {&SSCheck2, "Structure Tags"},
                          {&SSCheck5, "Anchors"},        {&SSCheck7, "Forms"},
@@ -472,8 +475,8 @@ CustomMenufrm::CustomMenufrm(App& a) : forms::Form(*a.runtime, "CustomMenufrm"),
         put(*b.box, &Frame1, 120, top, 2895, 285, tab).setCaption(b.caption);
         top += 315;
     }
-    put(Command1, nullptr, 3420, 180, 1095, 375, tab).setCaption("&OK");
-    put(Command2, nullptr, 3420, 660, 1095, 375, tab).setCaption("&Cancel");
+    put(Command1, nullptr, 4140, 180, 1095, 375, tab).setCaption("&OK");
+    put(Command2, nullptr, 4140, 660, 1095, 375, tab).setCaption("&Cancel");
     Command1.setDefault(true);
     Command2.setCancel(true);
     onLoad = [this] { Form_Load(); };
