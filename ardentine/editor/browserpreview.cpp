@@ -19,7 +19,6 @@ using base::tryStep;
 
 namespace {
 constexpr int Hourglass = 11;
-constexpr const char* ProgramFilter = "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat";
 constexpr const char* HttpOpenCommand = "http\\shell\\open\\command";
 
 void focusEditor(App& app) {
@@ -37,7 +36,7 @@ std::string askProgram(App& app, const std::string& title) {
     if (!cd) return {};
     cd->CancelError = true;
     cd->DialogTitle = title;
-    cd->Filter = ProgramFilter;
+    cd->Filter = ProgramFileFilter;
     cd->FilterIndex = 2;
     cd->FileName.clear();
     if (!tryStep([&] { cd->ShowOpen(); })) return {};

@@ -19,6 +19,9 @@ struct BrowserPreview {
     int LinkTimeout = 50;    // tenths of a second
 };
 
+// The filter of the dialogs that ask for a program file.
+inline constexpr const char* ProgramFileFilter =
+    "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat";
 // The name of the preview copy written beside a changed document.
 inline constexpr const char* PreviewCopyName = "ardntemp.htm";
 

@@ -17,7 +17,6 @@ namespace {
 constexpr int FixedDialog = 3;
 constexpr int PreferencesTopic = 17;
 constexpr int CustomButtonsTopic = 18;
-constexpr const char* ProgramFilter = "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat";
 constexpr int ButtonTop = 4920;
 
 // Puts a control on a page with its place and the next tab stop.
@@ -33,6 +32,16 @@ void wrapLabel(forms::Label& label, forms::Control* container, const std::string
                int width, int height, int& tab) {
     put(label, container, left, top, width, height, tab).setCaption(caption);
     label.setWordWrap(true);
+}
+
+// A fixed dialog without minimise and maximise boxes, of the designed size.
+void fixedDialog(forms::Form& f, const char* caption, int width, int height) {
+    f.setCaption(caption);
+    f.setBorderStyle(FixedDialog);
+    f.minButton = false;
+    f.maxButton = false;
+    f.showInTaskbar = false;
+    f.move(0, 0, width, height);
 }
 
 // A stored program path that means "none chosen" shows as an empty box.
@@ -52,13 +61,8 @@ forms::FormRef<DirForm> DirFormRef(App& app) {
 // ---- OptionsFrm ---------------------------------------------------------------------------------
 
 OptionsFrm::OptionsFrm(App& a) : forms::Form(*a.runtime, "OptionsFrm"), app(a) {
-    setCaption("Options");
-    setBorderStyle(FixedDialog);
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
+    fixedDialog(*this, "Options", 10080, 6480);
     setHelpContextID(PreferencesTopic);
-    move(0, 0, 10080, 6480);
 
     TabStrip1.move(120, 120, 9840, 5835);
     TabStrip1.setTabIndex(0);
@@ -382,7 +386,7 @@ void OptionsFrm::BrowseProgram_Click(forms::TextBox& box, const char* title) {
     DialogSupport& ds = app.dialogSupport;
     ds.PickedProgramFile.clear();
     forms::CommonDialog& cd = mdi->CommonDialog1;
-    cd.Filter = ProgramFilter;
+    cd.Filter = ProgramFileFilter;
     cd.FilterIndex = 2;
     cd.DialogTitle = title;
     cd.FileName.clear();
@@ -457,12 +461,7 @@ void OptionsFrm::Cancel_Click() { Unload(); }
 // ---- CustomMenufrm ------------------------------------------------------------------------------
 
 CustomMenufrm::CustomMenufrm(App& a) : forms::Form(*a.runtime, "CustomMenufrm"), app(a) {
-    setCaption("Custom Menu Settings");
-    setBorderStyle(FixedDialog);
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
-    move(0, 0, 5460, 3630);
+    fixedDialog(*this, "Custom Menu Settings", 5460, 3630);
     int tab = 0;
     put(Frame1, nullptr, 120, 120, 3855, 2895, tab).setCaption("(Include these items in your Custom menu:");
     struct Box { forms::SSCheck* box; const char* caption; };
@@ -514,12 +513,7 @@ void CustomMenufrm::Command2_Click() { Unload(); }
 // ---- DirForm ------------------------------------------------------------------------------------
 
 DirForm::DirForm(App& a) : forms::Form(*a.runtime, "DirForm"), app(a) {
-    setCaption("Choose Directory");
-    setBorderStyle(FixedDialog);
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
-    move(0, 0, 4920, 4260);
+    fixedDialog(*this, "Choose Directory", 4920, 4260);
     int tab = 0;
     put(Text1, nullptr, 120, 120, 4560, 315, tab);
     put(Dir1, nullptr, 120, 540, 3135, 2715, tab);
