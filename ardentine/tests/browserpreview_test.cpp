@@ -382,6 +382,20 @@ TEST_F(PreviewTest, TheCopyGoesBesideTheDocumentsNameEvenAfterTheFileWasRenamed)
     EXPECT_EQ(read(docs + "/ardntemp.htm"), "y<P>x</P>\r\n");
 }
 
+TEST_F(PreviewTest, TheFunctionKeysInTheEditorRunTheFourCommands) {
+    store("Apps", "Browser", "/opt/web/one");
+    store("Apps", "Browser2", "/opt/web/two");
+    store("Apps", "ImageMapper", "/opt/tools/paint");
+    store("Apps", "FTPClient", "/opt/tools/ftp");
+    startQuiet();
+    const std::string page = file("page.htm", "<P>x</P>");
+    ui::Form2& w = openPage(page);
+    for (int k : {forms::key::F4, forms::key::F5, forms::key::F7, forms::key::F8}) driver.key(w.RichTextBox1, k);
+    EXPECT_EQ(launcher().started, (std::vector<Argv>{{"/opt/web/one", page}, {"/opt/web/two", page},
+                                                     {"/opt/tools/paint"}, {"/opt/tools/ftp"}}));
+    EXPECT_EQ(w.RichTextBox1.text(), "<P>x</P>");
+}
+
 TEST_F(PreviewTest, ARealScriptAsTheBrowserReadsThePathAsItsOneArgument) {
     quiet();
     services->launcher = std::make_unique<platform::ProcessLauncher>();
