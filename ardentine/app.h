@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "ardentine/editor/browserpreview.h"
 #include "ardentine/editor/dialogsupport.h"
 #include "ardentine/editor/documentfiles.h"
 #include "ardentine/editor/documentwindows.h"
-#include "ardentine/editor/browserpreview.h"
 #include "ardentine/editor/filepanel.h"
 #include "ardentine/editor/findreplace.h"
 #include "ardentine/editor/mainwindow.h"
@@ -70,7 +70,6 @@ public:
     FindReplace findReplace;
     FilePanel filePanel;
     Printing printing;
-    BrowserPreview browserPreview;
 
     // --- forms
     forms::FormRef<ui::MDIForm1> MDIForm1;

@@ -1,7 +1,6 @@
 #include "ardentine/editor/optionsform.h"
 
 #include "ardentine/app.h"
-#include "ardentine/editor/browserpreview.h"
 #include "ardentine/editor/mdiform1.h"
 #include "ardentine/editor/preferences.h"
 #include "ardentine/editor/settings.h"
@@ -45,7 +44,7 @@ void fixedDialog(forms::Form& f, const char* caption, int width, int height) {
 }
 
 // A stored program path that means "none chosen" shows as an empty box.
-std::string programBoxText(const std::string& stored) { return NoProgramChosen(stored, false) ? std::string() : stored; }
+std::string programBoxText(const std::string& stored) { return shellreg::ProgramNotChosen(stored) ? std::string() : stored; }
 } // namespace
 
 forms::FormRef<OptionsFrm> OptionsFrmRef(App& app) {
@@ -386,7 +385,7 @@ void OptionsFrm::BrowseProgram_Click(forms::TextBox& box, const char* title) {
     DialogSupport& ds = app.dialogSupport;
     ds.PickedProgramFile.clear();
     forms::CommonDialog& cd = mdi->CommonDialog1;
-    cd.Filter = ProgramFileFilter;
+    cd.Filter = shellreg::ProgramFilter;
     cd.FilterIndex = 2;
     cd.DialogTitle = title;
     cd.FileName.clear();

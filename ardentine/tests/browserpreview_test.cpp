@@ -205,16 +205,16 @@ TEST_F(PreviewTest, TheTwoDdeBrowsersGetTheirConversationsWithTheirOwnStartWhenN
     };
     const Case cases[] = {
         {"\"C:\\Program Files\\Plorer\\IEXPLORE.EXE\" -nohome", true,
-         {"open iexplore|WWW_OpenURL 50", "request \"<P>\"", "close", "open iexplore|WWW_Activate 600",
+         {"open iexplore|WWW_OpenURL 600", "request \"<P>\"", "close", "open iexplore|WWW_Activate 600",
           "request 0xFFFFFFFF", "close"}, false},
         {"\"C:\\Program Files\\Plorer\\IEXPLORE.EXE\" -nohome", false,
-         {"open iexplore|WWW_OpenURL 50", "open iexplore|WWW_OpenURL 50", "request \"<P>\"", "close",
+         {"open iexplore|WWW_OpenURL 600", "open iexplore|WWW_OpenURL 600", "request \"<P>\"", "close",
           "open iexplore|WWW_Activate 600", "request 0xFFFFFFFF", "close"}, true},
         {"c:\\nav\\netscape.exe %1", true,
-         {"open netscape|WWW_OpenURL 50", "request <P>,,0xFFFFFFFF", "close", "open netscape|WWW_Activate 600",
+         {"open netscape|WWW_OpenURL 600", "request <P>,,0xFFFFFFFF", "close", "open netscape|WWW_Activate 600",
           "request 0xFFFFFFFF", "close"}, false},
         {"c:\\nav\\netscape.exe %1", false,
-         {"open netscape|WWW_OpenURL 50", "open netscape|WWW_OpenURL 50", "request <P>,,0xFFFFFFFF", "close",
+         {"open netscape|WWW_OpenURL 600", "open netscape|WWW_OpenURL 600", "request <P>,,0xFFFFFFFF", "close",
           "open netscape|WWW_Activate 600", "request 0xFFFFFFFF", "close"}, true},
     };
     for (const Case& c : cases) {
@@ -247,7 +247,7 @@ TEST_F(PreviewTest, TheTwoDdeBrowsersGetTheirConversationsWithTheirOwnStartWhenN
         } else {
             EXPECT_TRUE(started.empty());
         }
-        EXPECT_EQ(s.app->browserPreview.LinkMode, 0);
+        EXPECT_FALSE(dde.isOpen());
     }
 }
 
