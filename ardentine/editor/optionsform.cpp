@@ -43,6 +43,17 @@ void fixedDialog(forms::Form& f, const char* caption, int width, int height) {
     f.move(0, 0, width, height);
 }
 
+// The help button (when the page has one), OK and Cancel at the same place on every page.
+void pageButtons(forms::PictureBox& page, forms::SSCommand* help, forms::CommandButton& ok, forms::CommandButton& cancel,
+                 int& tab) {
+    if (help) {
+        put(*help, &page, 120, ButtonTop, 375, 375, tab).setCaption("?");
+        help->setToolTipText("Help");
+    }
+    put(ok, &page, 7260, ButtonTop, 1095, 375, tab).setCaption("&OK");
+    put(cancel, &page, 8505, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
+}
+
 // A stored program path that means "none chosen" shows as an empty box.
 std::string programBoxText(const std::string& stored) { return shellreg::ProgramNotChosen(stored) ? std::string() : stored; }
 } // namespace
@@ -154,10 +165,7 @@ void OptionsFrm::layOutGeneral(forms::PictureBox& page) {
         Label27(i).setBorderStyle(1);
         Label27(i).setAlignment(2);
     }
-    put(SSCommand1, &page, 120, ButtonTop, 375, 375, tab).setCaption("?");
-    SSCommand1.setToolTipText("Help");
-    put(Command3, &page, 7260, ButtonTop, 1095, 375, tab).setCaption("&OK");
-    put(Command4, &page, 8505, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
+    pageButtons(page, &SSCommand1, Command3, Command4, tab);
 }
 
 void OptionsFrm::layOutPrograms(forms::PictureBox& page) {
@@ -166,30 +174,24 @@ void OptionsFrm::layOutPrograms(forms::PictureBox& page) {
     wrapLabel(Label6, &Frame1,
               "Enter the path and filename of the Web browsers that you wish to use to preview your Web pages.", 120,
               270, 9240, 255, tab);
-    put(Label7, &Frame1, 120, 720, 1740, 255, tab).setCaption("Browser #1:");
-    put(Text4, &Frame1, 1800, 690, 6300, 315, tab);
-    put(Command2, &Frame1, 8220, 675, 1140, 345, tab).setCaption("&Browse...");
-    put(Label8, &Frame1, 120, 1200, 1740, 255, tab).setCaption("Browser #2:");
-    put(Text9, &Frame1, 1800, 1170, 6300, 315, tab);
-    put(Command17, &Frame1, 8220, 1155, 1140, 345, tab).setCaption("&Browse...");
+    auto row = [&tab](forms::Frame& frame, forms::Label& label, const char* caption, int labelTop, forms::TextBox& box,
+                      forms::CommandButton& browse, int top) {
+        put(label, &frame, 120, labelTop, labelTop == top + 30 ? 1740 : 4500, 255, tab).setCaption(caption);
+        put(box, &frame, 1800, top, 6300, 315, tab);
+        put(browse, &frame, 8220, top - 15, 1140, 345, tab).setCaption("&Browse...");
+    };
+    row(Frame1, Label7, "Browser #1:", 720, Text4, Command2, 690);
+    row(Frame1, Label8, "Browser #2:", 1200, Text9, Command17, 1170);
 
     put(Frame2, &page, 120, 1920, 9480, 2640, tab).setCaption("Helper Applications");
     wrapLabel(Label9, &Frame2, "Enter the path and filename of the helper applications that you wish to use.", 120,
               270, 9240, 255, tab);
-    put(Label10, &Frame2, 120, 720, 1740, 255, tab).setCaption("Graphics App:");
-    put(Text8, &Frame2, 1800, 690, 6300, 315, tab);
-    put(Command7, &Frame2, 8220, 675, 1140, 345, tab).setCaption("&Browse...");
-    put(Label11, &Frame2, 120, 1200, 1740, 255, tab).setCaption("FTP Client:");
-    put(Text10, &Frame2, 1800, 1170, 6300, 315, tab);
-    put(Command8, &Frame2, 8220, 1155, 1140, 345, tab).setCaption("&Browse...");
-    put(Label12, &Frame2, 120, 1680, 4500, 255, tab).setCaption("Program used to Print documents:");
-    put(Text7, &Frame2, 1800, 1980, 6300, 315, tab);
-    put(Command16, &Frame2, 8220, 1965, 1140, 345, tab).setCaption("&Browse...");
+    row(Frame2, Label10, "Graphics App:", 720, Text8, Command7, 690);
+    row(Frame2, Label11, "FTP Client:", 1200, Text10, Command8, 1170);
+    // The longer label stands above its box.
+    row(Frame2, Label12, "Program used to Print documents:", 1680, Text7, Command16, 1980);
 
-    put(SSCommand3, &page, 120, ButtonTop, 375, 375, tab).setCaption("?");
-    SSCommand3.setToolTipText("Help");
-    put(Command19, &page, 7260, ButtonTop, 1095, 375, tab).setCaption("&OK");
-    put(Command1, &page, 8505, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
+    pageButtons(page, &SSCommand3, Command19, Command1, tab);
 }
 
 void OptionsFrm::layOutButtons(forms::PictureBox& page) {
@@ -208,10 +210,7 @@ void OptionsFrm::layOutButtons(forms::PictureBox& page) {
         put(Text12.load(i), &page, 3720, top, 2880, 315, tab);
         put(Text11.load(i), &page, 6720, top, 2880, 315, tab);
     }
-    put(SSCommand2, &page, 120, ButtonTop, 375, 375, tab).setCaption("?");
-    SSCommand2.setToolTipText("Help");
-    put(Command10, &page, 7260, ButtonTop, 1095, 375, tab).setCaption("&OK");
-    put(Command9, &page, 8505, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
+    pageButtons(page, &SSCommand2, Command10, Command9, tab);
 }
 
 void OptionsFrm::layOutFavorites(forms::PictureBox& page) {
@@ -223,8 +222,7 @@ void OptionsFrm::layOutFavorites(forms::PictureBox& page) {
               "Select a URL or empty space above, type a new URL in the text box below and click the "
               "'Replace/Insert URL' button.  Click OK when finished.",
               120, 3900, 9480, 495, tab);
-    put(Command13, &page, 7260, ButtonTop, 1095, 375, tab).setCaption("&OK");
-    put(Command12, &page, 8505, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
+    pageButtons(page, nullptr, Command13, Command12, tab);
 }
 
 void OptionsFrm::layOutMenus(forms::PictureBox& page) {
@@ -254,8 +252,7 @@ void OptionsFrm::layOutMenus(forms::PictureBox& page) {
     }
     put(Command18, &Frame4, 360, 3540, 855, 345, tab).setCaption("Set");
     put(Check3, &page, 120, 4440, 4500, 285, tab).setCaption("Hide rarely-used HTML menu items");
-    put(Command15, &page, 7260, ButtonTop, 1095, 375, tab).setCaption("&OK");
-    put(Command14, &page, 8505, ButtonTop, 1095, 375, tab).setCaption("&Cancel");
+    pageButtons(page, nullptr, Command15, Command14, tab);
 }
 
 void OptionsFrm::showPage(int page) {
