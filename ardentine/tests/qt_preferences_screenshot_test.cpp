@@ -1,6 +1,6 @@
 // The preferences dialog, its custom-menu dialog and its folder chooser in real Qt windows
-// (offscreen): a picture of each page for a person to look at, and Escape and Enter on the
-// keyboard alone.
+// (offscreen): a picture of each page for a person to look at, a widget for every control, and
+// Escape and Enter on the keyboard alone.
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
@@ -8,18 +8,14 @@
 #include "ardentine/editor/mdiform1.h"
 #include "ardentine/editor/optionsform.h"
 #include "forms/qt/backend.h"
+#include "qt_helpers.h"
 #include "scripted_backend.h"
 
 namespace ardentine::testing {
 namespace {
 
 TEST(QtPreferencesScreenshotTest, TheFivePagesTheCustomMenuAndTheFolderChooser) {
-    const char* where = std::getenv("ARDENTINE_SCREENSHOTS");
-    std::error_code ec;
-    std::filesystem::path here = std::filesystem::current_path(ec);
-    if (ec) here = std::filesystem::temp_directory_path();
-    const std::filesystem::path shots = where && *where ? std::filesystem::path(where) : here / "screenshots";
-    std::filesystem::create_directories(shots);
+    const std::filesystem::path shots = screenshotFolder();
     const auto tmp = std::filesystem::temp_directory_path() / ("ardentine-qt-prefs-" + std::to_string(::getpid()));
     std::filesystem::remove_all(tmp);
     std::filesystem::create_directories(tmp / "site");
@@ -54,6 +50,16 @@ TEST(QtPreferencesScreenshotTest, TheFivePagesTheCustomMenuAndTheFolderChooser) 
             EXPECT_TRUE(f.Picture2(tab - 1).visible());
             ASSERT_TRUE(forms::qt::grab(f, (shots / (std::string("ardentine-options-") + pages[tab - 1] + ".png")).string()));
         }
+        // Every control of the pages has a widget of its own, named as the control; the page in
+        // front (Menu System) shows its own.
+        for (const char* control : {"Text1", "Text4", "Text7", "Text17(4)", "List1", "Command11", "SSCommand1", "Label27(3)"})
+            EXPECT_NE(findWidget("OptionsFrm", control), nullptr) << control;
+        for (const char* control : {"Option4", "Command18", "Check3", "Command15", "Command14"}) {
+            QWidget* w = findWidget("OptionsFrm", control);
+            ASSERT_NE(w, nullptr) << control;
+            EXPECT_TRUE(w->isVisible()) << control;
+        }
+        EXPECT_FALSE(findWidget("OptionsFrm", "Text1")->isVisible());
         // Escape cancels whichever page is in front.
         f.Text3.userKey(forms::key::Escape, 0, 27);
         forms::qt::processEvents();

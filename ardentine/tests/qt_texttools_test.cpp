@@ -15,27 +15,14 @@
 #include "ardentine/editor/spellcheck.h"
 #include "ardentine/editor/texttools.h"
 #include "forms/qt/backend.h"
+#include "qt_helpers.h"
 #include "scripted_backend.h"
 
 namespace ardentine::testing {
 namespace {
 
-template <class W = QWidget>
-W* findWidget(const QString& window, const QString& name) {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() != window) continue;
-        for (W* w : top->findChildren<W*>(name)) return w;
-    }
-    return nullptr;
-}
-
 TEST(QtTextToolsTest, ConvertAndSpellingDialogsShowTheirTextsAndNames) {
-    const char* where = std::getenv("ARDENTINE_SCREENSHOTS");
-    std::error_code ec;
-    std::filesystem::path here = std::filesystem::current_path(ec);
-    if (ec) here = std::filesystem::temp_directory_path();
-    const std::filesystem::path shots = where && *where ? std::filesystem::path(where) : here / "screenshots";
-    std::filesystem::create_directories(shots);
+    const std::filesystem::path shots = screenshotFolder();
     const auto tmp = std::filesystem::temp_directory_path() / ("ardentine-qt-tools-" + std::to_string(::getpid()));
     std::filesystem::remove_all(tmp);
 
