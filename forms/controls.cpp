@@ -1123,6 +1123,18 @@ void ScrollBar::setValue(int v) {
     onChange();
 }
 
+void Slider::setMin(int v) {
+    min_ = v;
+    notify(Prop::Value);
+    setValue(value_);
+}
+
+void Slider::setMax(int v) {
+    max_ = v;
+    notify(Prop::Value);
+    setValue(value_);
+}
+
 void Slider::setValue(int v) {
     v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
     if (v == value_) return;

@@ -488,15 +488,21 @@ public:
     int min() const { return min_; }
     int max() const { return max_; }
     int value() const { return value_; }
-    void setMin(int v) { min_ = v; notify(Prop::Value); }
-    void setMax(int v) { max_ = v; notify(Prop::Value); }
+    // A range set at run time takes the value into it (Change when that moves it).
+    void setMin(int v);
+    void setMax(int v);
     void setValue(int v);                         // clamps; Change when it differs
     int tickFrequency() const { return tick_; }
     void setTickFrequency(int t) { tick_ = t; notify(Prop::Other); }
+    // The steps of the arrow keys and of Page Up / Page Down.
+    int smallChange() const { return small_; }
+    int largeChange() const { return large_; }
+    void setSmallChange(int v) { small_ = v; notify(Prop::Value); }
+    void setLargeChange(int v) { large_ = v; notify(Prop::Value); }
     Event<> onChange;
     Event<> onScroll;
 private:
-    int min_ = 0, max_ = 10, value_ = 0, tick_ = 1;
+    int min_ = 0, max_ = 10, value_ = 0, tick_ = 1, small_ = 1, large_ = 5;
 };
 
 // Tab strip: tabs numbered from 1; Click when the selected tab changes.

@@ -50,6 +50,28 @@ protected:
         if (syncing_) return;
         userCall(rt(), std::forward<F>(fn));
     }
+    // Check boxes and option buttons: a click reaches the model as the user's click. Assistive
+    // technology can also toggle the widget without any press (its Toggle action); that change
+    // must reach the model the same way, or widget and model part.
+    void wireToggles(QAbstractButton* b, std::function<void()> pushValue) {
+        auto pressing = std::make_shared<bool>(false);
+        auto click = [this, pushValue] {
+            QPointer<ControlPeerBase> self(this);
+            C* c = &m();
+            user([c] { c->userClick(); });
+            if (self) pushValue();
+        };
+        QObject::connect(b, &QAbstractButton::pressed, this, [pressing] { *pressing = true; });
+        QObject::connect(b, &QAbstractButton::released, this, [pressing] { *pressing = false; });
+        QObject::connect(b, &QAbstractButton::clicked, this, [pressing, click] {
+            *pressing = false;
+            click();
+        });
+        QObject::connect(b, &QAbstractButton::toggled, this, [this, pressing, click](bool) {
+            if (syncing_ || *pressing) return;
+            click();
+        });
+    }
 };
 
 QPixmap loadPicture(const std::string& path) {
@@ -255,12 +277,7 @@ public:
     void create(QWidget* parent) {
         auto* b = new QCheckBox(parent);
         b->setTristate(true);
-        QObject::connect(b, &QCheckBox::clicked, this, [this] {
-            QPointer<ControlPeerBase> self(this);
-            CheckBox* c = &m();
-            user([c] { c->userClick(); });
-            if (self) pushValue();
-        });
+        wireToggles(b, [this] { pushValue(); });
         start(b);
     }
 protected:
@@ -282,12 +299,7 @@ public:
         auto* b = new QRadioButton(parent);
         // The model keeps one choice per container.
         b->setAutoExclusive(false);
-        QObject::connect(b, &QRadioButton::clicked, this, [this] {
-            QPointer<ControlPeerBase> self(this);
-            OptionButton* c = &m();
-            user([c] { c->userClick(); });
-            if (self) pushValue();
-        });
+        wireToggles(b, [this] { pushValue(); });
         start(b);
     }
 protected:
@@ -794,6 +806,8 @@ protected:
         SyncGuard g(syncing_);
         if (p == Prop::Value) {
             w()->setRange(std::min(m().min(), m().max()), std::max(m().min(), m().max()));
+            w()->setSingleStep(m().smallChange());
+            w()->setPageStep(m().largeChange());
             w()->setValue(m().value());
         }
         if (p == Prop::Other) w()->setTickInterval(m().tickFrequency());

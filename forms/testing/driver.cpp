@@ -84,6 +84,12 @@ DialogAnswer DialogAnswer::pickColor(Color c) {
     a.color = c;
     return a;
 }
+DialogAnswer DialogAnswer::acceptColor() {
+    DialogAnswer a;
+    a.kind = DialogKind::Color;
+    a.keepColor = true;
+    return a;
+}
 DialogAnswer DialogAnswer::cancelled(DialogKind k) {
     DialogAnswer a;
     a.kind = k;
@@ -423,7 +429,7 @@ bool Driver::nextDialog(CommonDialog& cd, DialogKind k) {
         if (a.filterIndex > 0) cd.FilterIndex = a.filterIndex;
         break;
     case DialogKind::Color:
-        cd.color = a.color;
+        if (!a.keepColor) cd.color = a.color;
         break;
     case DialogKind::Font:
         if (!a.fontName.empty()) cd.FontName = a.fontName;

@@ -43,6 +43,9 @@ struct DialogAnswer {
     static DialogAnswer save(std::string path);
     static DialogAnswer openMany(std::vector<std::string> paths);
     static DialogAnswer pickColor(Color c);
+    // OK in the colour dialog without choosing: it keeps the colour it opened with.
+    static DialogAnswer acceptColor();
+    bool keepColor = false;
     static DialogAnswer cancelled(DialogKind k);
 };
 

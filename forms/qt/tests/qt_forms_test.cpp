@@ -1,5 +1,6 @@
 // Forms and controls in real (offscreen) Qt windows: placed and named as designed, the model's
 // changes shown, the user's clicks, keys and edits reported back as the model's events.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
@@ -338,6 +339,56 @@ TEST_F(QtForms, ModelChangesShowAndUserActionsComeBackAsEvents) {
     grid->setCurrentCell(2, 2);
     EXPECT_EQ(f.Grid1.row(), 2);
     EXPECT_EQ(f.Grid1.col(), 2);
+}
+
+TEST_F(QtForms, AssistiveToggleAndSliderStepsReachTheModel) {
+    auto& f = rt->newForm<EveryControl>(*rt, icon);
+    f.Show();
+    processEvents();
+    auto toggle = [](QWidget* w) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a->actionInterface(), nullptr);
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    // The Toggle action of a screen reader acts as a click: model value and Click follow, once.
+    toggle(find("Check1"));
+    EXPECT_EQ(f.Check1.value(), 1);
+    EXPECT_EQ(f.checkClicks, 1);
+    EXPECT_EQ(find<QCheckBox>("Check1")->checkState(), Qt::Checked);
+    toggle(find("Check1"));
+    EXPECT_EQ(f.Check1.value(), 0);
+    EXPECT_EQ(f.checkClicks, 2);
+    toggle(find("Option2"));
+    EXPECT_TRUE(f.Option2.value());
+    EXPECT_FALSE(f.Option1.value());
+    EXPECT_FALSE(find<QRadioButton>("Option1")->isChecked());
+    // Toggling the chosen option leaves it chosen, in the widget too.
+    toggle(find("Option2"));
+    EXPECT_TRUE(f.Option2.value());
+    EXPECT_TRUE(find<QRadioButton>("Option2")->isChecked());
+    // A mouse click still counts once.
+    QTest::mouseClick(find("Check1"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
+    EXPECT_EQ(f.Check1.value(), 1);
+    EXPECT_EQ(f.checkClicks, 3);
+
+    // A range set at run time takes the value into it; the steps reach the widget.
+    f.Slider1.setMin(1);
+    f.Slider1.setMax(255);
+    f.Slider1.setValue(125);
+    f.Slider1.setSmallChange(1);
+    f.Slider1.setLargeChange(5);
+    f.Slider1.setMax(50);
+    EXPECT_EQ(f.Slider1.value(), 50);
+    auto* slider = find<QSlider>("Slider1");
+    EXPECT_EQ(slider->maximum(), 50);
+    EXPECT_EQ(slider->value(), 50);
+    EXPECT_EQ(slider->singleStep(), 1);
+    EXPECT_EQ(slider->pageStep(), 5);
+    f.Slider1.setMax(250);
+    f.Slider1.setMin(70);
+    EXPECT_EQ(f.Slider1.value(), 70);
+    EXPECT_EQ(slider->value(), 70);
 }
 
 TEST_F(QtForms, KeysGoThroughTheModelWhenTheProgramWatchesThem) {
