@@ -4,7 +4,7 @@
 // controls that the preview reads of ImageEffects and SmoothScroll are already here, hidden.
 // Replace a stand-in by the real dialog when it is built (and include its header in app.cpp).
 #include "forms/runtime.h"
-#include "orvanta/core/effectdialog.h"
+#include "orvanta/effects/effectdialog.h"
 
 namespace orvanta::ui {
 

@@ -1,0 +1,16 @@
+#pragma once
+// The fixed credit and documentation texts the applet tags carry: neutral, our own.
+namespace orvanta::effects {
+
+inline constexpr const char* ScrollNotice =
+    "Smooth scrolling text applet, free to use on any page. Credits: the Orvanta Project.";
+inline constexpr const char* ClockCopyright =
+    "Clock applet, free to use on any page. Credits: the Orvanta Project.";
+inline constexpr const char* ClockDocumentation =
+    "Documentation found at: https://orvanta.example.org/applets/clock.html";
+inline constexpr const char* SoundCopyright =
+    "Sound applet, free to use on any page. Credits: the Orvanta Project.";
+inline constexpr const char* SoundDocumentation =
+    "Documentation found at: https://orvanta.example.org/applets/sound.html";
+
+} // namespace orvanta::effects

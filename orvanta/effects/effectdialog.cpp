@@ -1,0 +1,139 @@
+#include "orvanta/effects/effectdialog.h"
+#include "base/error.h"
+#include "orvanta/app.h"
+#include "orvanta/core/ovmain.h"
+#include "orvanta/core/preview.h"
+
+namespace orvanta::ui {
+
+EffectDialog::EffectDialog(App& a, std::string name, std::string caption, int appletKind)
+    : forms::Form(*a.runtime, std::move(name)), app(a), appletKind_(appletKind) {
+    setCaption(std::move(caption));
+    setBorderStyle(3);
+    minButton = false;
+    maxButton = false;
+    showInTaskbar = false;
+    setHelpContextID(appletKind);
+}
+
+void EffectDialog::placeAndReset() {
+    base::tryStep([&] { CenterOnScreen(); });
+    app.handoff.clearFileSlots();
+}
+
+void EffectDialog::showPreview() {
+    app.handoff.AppletKind = static_cast<std::int16_t>(appletKind_);
+    Hide();
+    app.Preview().Show(true);
+}
+
+forms::CommonDialog& EffectDialog::dialogFor(Dialog which) {
+    if (which == Dialog::Own && own_) return *own_;
+    return app.OVMain().CommonDialog1;
+}
+
+std::optional<forms::Color> EffectDialog::pickColour(const ColourPicker& p) {
+    forms::CommonDialog& dialog = dialogFor(p.dialog);
+    // The dialog opens on the colour it holds, perhaps one chosen in another dialog. A cancel is
+    // told apart, so it leaves box and label as they were; other users keep their own setting.
+    const bool cancelError = dialog.CancelError;
+    dialog.CancelError = true;
+    bool chosen = true;
+    try {
+        dialog.ShowColor();
+    } catch (const forms::RuntimeError&) {
+        chosen = false;
+    }
+    dialog.CancelError = cancelError;
+    if (!chosen) return std::nullopt;
+    const forms::Color colour = dialog.color;
+    p.label.setBackColor(colour);
+    p.label.setCaption("");
+    const int red = static_cast<int>(colour % 256), green = static_cast<int>((colour / 256) % 256),
+              blue = static_cast<int>((colour / 65536) % 256);
+    if (p.box)
+        p.box->setText(p.text == ColourText::Decimal ? std::to_string(effects::decimalColour(red, green, blue))
+                                                     : effects::rgbText(red, green, blue));
+    return colour;
+}
+
+bool EffectDialog::browse(const FileBrowser& b) {
+    forms::CommonDialog& dialog = dialogFor(b.dialog);
+    dialog.Filter = b.filter;
+    dialog.FilterIndex = 2;
+    dialog.CancelError = true;
+    if (b.clearNameBefore) dialog.FileName.clear();
+    dialog.DialogTitle = "Browse...";
+    try {
+        dialog.ShowOpen();
+    } catch (const forms::RuntimeError&) {
+        return false;
+    }
+    const std::string path = dialog.FileName, name = dialog.FileTitle;
+    if (b.clearNameAfter) dialog.FileName.clear();
+    b.box.setText(name);
+    app.handoff.setUserFilePath(b.slot, path);
+    return true;
+}
+
+void EffectDialog::help() {
+    forms::Control* focused = runtime().focused();
+    if (focused && &focused->form() != this) focused = nullptr;
+    runtime().requestHelp(*this, focused);
+}
+
+bool EffectDialog::runDone(const effects::DoneSpec& spec) {
+    for (const effects::Check& check : spec.checks) {
+        if (!check.fails()) continue;
+        runtime().MsgBox(check.message);
+        if (check.warnOnly) continue;
+        if (check.focus) base::tryStep([&] { check.focus->SetFocus(); });
+        return false;
+    }
+    const std::string code = effects::buildCode(spec.lines);
+    if (spec.hidden) {
+        spec.hidden->setText(code);
+        app.handoff.AppletCode = spec.hidden->text();
+    } else {
+        app.handoff.AppletCode = code;
+    }
+    runtime().MsgBox(spec.message);
+    for (std::size_t i = 0; i < spec.classFiles.size(); ++i)
+        app.handoff.setClassFile(static_cast<int>(i), spec.classFiles[i]);
+    for (const effects::FileSlot& f : spec.files) {
+        app.handoff.setUserFileName(f.slot, f.rule(f.box.text()));
+        if (f.clearPathWhenEmpty && f.box.empty()) app.handoff.setUserFilePath(f.slot, "");
+    }
+    showPreview();
+    return true;
+}
+
+void EffectDialog::wire(const ColourPicker& picker) {
+    picker.label.onClick = [this, picker] { pickColour(picker); };
+}
+
+void EffectDialog::wire(const FileBrowser& browser) {
+    browser.button.onClick = [this, browser] { browse(browser); };
+}
+
+void EffectDialog::makeSelectLabel(forms::Label& label) {
+    label.setBorderStyle(1);
+    label.setAlignment(2);
+    label.setCaption("Select");
+}
+
+void EffectDialog::makeHelpButton(forms::CommandButton& button) {
+    button.setPicture(App::picture("help.png"));
+    button.setToolTipText("Help");
+    button.setWidth(360);
+    button.setHeight(360);
+    button.onClick = [this] { help(); };
+}
+
+void EffectDialog::makeCancelButton(forms::CommandButton& button) {
+    button.setCaption("&Cancel");
+    button.setCancel(true);
+    button.onClick = [this] { Unload(); };
+}
+
+} // namespace orvanta::ui
