@@ -20,12 +20,6 @@ void EffectStub::Form_Load() { placeAndReset(); }
 
 void EffectStub::Command1_Click() { Unload(); }
 
-ImageEffects::ImageEffects(App& a) : EffectStub(a, "ImageEffects", "Image Effects", 7) {
-    Combo1.setVisible(false);
-    for (const char* effect : {"Image Fade", "Image Cube", "Image Ripple", "Lake Reflection"})
-        Combo1.AddItem(effect);
-}
-
 SmoothScroll::SmoothScroll(App& a) : EffectStub(a, "SmoothScroll", "Smooth Scrolling Text", 12) {
     Option1.setCaption("Right to Left");
     Option2.setCaption("Left to Right");

@@ -1,10 +1,12 @@
 #pragma once
-// Stand-ins for the sixteen effect dialogs until each is built: the designed form name, caption
-// and effect number, the load of every effect dialog, a note and a Cancel button. The few
-// controls that the preview reads of ImageEffects and SmoothScroll are already here, hidden.
-// Replace a stand-in by the real dialog when it is built (and include its header in app.cpp).
+// Stand-ins for the effect dialogs not built yet: the designed form name, caption and effect
+// number, the load of every effect dialog, a note and a Cancel button. The few controls that the
+// preview reads of SmoothScroll are already here, hidden. Replace a stand-in by the real dialog
+// when it is built, and include the dialog's header here with the built ones, so the program
+// object and the preview see every effect form through this one header.
 #include "forms/runtime.h"
 #include "orvanta/effects/effectdialog.h"
+#include "orvanta/effects/imageeffects.h"
 
 namespace orvanta::ui {
 
@@ -39,12 +41,6 @@ ORVANTA_EFFECT_STUB(Pulldown, "Pulldown Menu", 15)
 ORVANTA_EFFECT_STUB(Sound, "Sound Applet", 16)
 
 #undef ORVANTA_EFFECT_STUB
-
-class ImageEffects : public EffectStub {
-public:
-    explicit ImageEffects(App& a);
-    forms::ComboBox Combo1{this, "Combo1"};   // which image effect
-};
 
 class SmoothScroll : public EffectStub {
 public:

@@ -20,7 +20,11 @@ class Banner : public OrvantaTest, public ::testing::WithParamInterface<BannerCa
 
 TEST_P(Banner, NamesTheClassFilesOfTheEffect) {
     const BannerCase& c = GetParam();
-    if (c.imageEffect) app->ImageEffects().Combo1.setText(c.imageEffect);
+    if (c.imageEffect) {
+        auto& dialog = app->ImageEffects();
+        // The effect box is a list: an empty text is no choice.
+        if (*c.imageEffect) dialog.Combo1.setText(c.imageEffect);
+    }
     if (c.direction) {
         auto& dialog = app->SmoothScroll();
         (c.direction == 1 ? dialog.Option1 : dialog.Option2).setValue(true);
@@ -43,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, Banner, ::testing::Values(
     BannerCase{7, "Image Cube", 0, " Required Java class files:  TmapCube.class and TmapCubeb.class"},
     BannerCase{7, "Lake Reflection", 0, " Required Java class files:  Lake.class"},
     BannerCase{7, "Image Ripple", 0, " Required Java class files:  ripple.class"},
-    BannerCase{7, "image fade", 0, " Required Java class files:"},     // compared with case
+    // The effect box is a list: setting a text chooses the entry it names, without case.
+    BannerCase{7, "image fade", 0, " Required Java class files:  AnFade.class and AnFadeb.class"},
     BannerCase{7, "", 0, " Required Java class files:"},
     BannerCase{7, nullptr, 0, " Required Java class files:"},
     BannerCase{8, nullptr, 0, " Required Java class files:  None"},
