@@ -20,11 +20,4 @@ void EffectStub::Form_Load() { placeAndReset(); }
 
 void EffectStub::Command1_Click() { Unload(); }
 
-SmoothScroll::SmoothScroll(App& a) : EffectStub(a, "SmoothScroll", "Smooth Scrolling Text", 12) {
-    Option1.setCaption("Right to Left");
-    Option2.setCaption("Left to Right");
-    Option1.setVisible(false);
-    Option2.setVisible(false);
-}
-
 } // namespace orvanta::ui

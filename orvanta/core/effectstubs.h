@@ -1,12 +1,12 @@
 #pragma once
 // Stand-ins for the effect dialogs not built yet: the designed form name, caption and effect
-// number, the load of every effect dialog, a note and a Cancel button. The few controls that the
-// preview reads of SmoothScroll are already here, hidden. Replace a stand-in by the real dialog
+// number, the load of every effect dialog, a note and a Cancel button. Replace a stand-in by the real dialog
 // when it is built, and include the dialog's header here with the built ones, so the program
 // object and the preview see every effect form through this one header.
 #include "forms/runtime.h"
 #include "orvanta/effects/effectdialog.h"
 #include "orvanta/effects/imageeffects.h"
+#include "orvanta/effects/textapplets.h"
 
 namespace orvanta::ui {
 
@@ -33,7 +33,6 @@ ORVANTA_EFFECT_STUB(DynaBut, "Dynamic Button", 5)
 ORVANTA_EFFECT_STUB(Fade, "Fade-in/Fade-out", 6)
 ORVANTA_EFFECT_STUB(Password, "Password Protection", 8)
 ORVANTA_EFFECT_STUB(StatusBar, "Status Bar Scrolling Text", 9)
-ORVANTA_EFFECT_STUB(Swirly, "Swirly Text", 10)
 ORVANTA_EFFECT_STUB(Typer, "Typewriter Text", 11)
 ORVANTA_EFFECT_STUB(FadeMsg, "Fading Message", 13)
 ORVANTA_EFFECT_STUB(NavTicker, "Navigator Ticker", 14)
@@ -41,12 +40,5 @@ ORVANTA_EFFECT_STUB(Pulldown, "Pulldown Menu", 15)
 ORVANTA_EFFECT_STUB(Sound, "Sound Applet", 16)
 
 #undef ORVANTA_EFFECT_STUB
-
-class SmoothScroll : public EffectStub {
-public:
-    explicit SmoothScroll(App& a);
-    forms::OptionButton Option1{this, "Option1"};   // "Right to Left"
-    forms::OptionButton Option2{this, "Option2"};   // "Left to Right"
-};
 
 } // namespace orvanta::ui

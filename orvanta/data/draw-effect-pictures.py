@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Draws the clock dialog's picture and the smooth-scroll banner with the standard library only.
+Run from this folder; the PNGs it writes are kept beside it."""
+import math
+import struct
+import zlib
+
+
+def png(path, w, h, pixel):
+    rows = b"".join(b"\0" + b"".join(struct.pack("4B", *pixel(x, y)) for x in range(w)) for y in range(h))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def near_segment(x, y, ax, ay, bx, by, width):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / float(dx * dx + dy * dy)))
+    return math.hypot(x - (ax + t * dx), y - (ay + t * dy)) <= width / 2.0
+
+
+def clock(x, y):
+    cx, cy, r = 24, 20, 17
+    d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+    if d <= 2.2:
+        return (192, 0, 0, 255)
+    if near_segment(x + 0.5, y + 0.5, cx, cy, 24, 8, 3) or near_segment(x + 0.5, y + 0.5, cx, cy, 33, 25, 2):
+        return (32, 32, 32, 255)
+    for hour in range(12):
+        a = hour * math.pi / 6
+        tx, ty = cx + 13.5 * math.sin(a), cy - 13.5 * math.cos(a)
+        if math.hypot(x + 0.5 - tx, y + 0.5 - ty) <= 1.0:
+            return (32, 32, 128, 255)
+    if r - 1.5 <= d <= r + 1.5:
+        return (32, 32, 128, 255)
+    if d < r:
+        return (255, 255, 255, 255)
+    return (0, 0, 0, 0)
+
+
+def banner(x, y):
+    w, h = 420, 37
+    t = x / float(w - 1)
+    base = (int(16 + t * 16), int(24 + t * 56), int(80 + t * 112), 255)
+    # Three lines of "text" moving left, and an arrow at the right end.
+    for row, (top, length, gap) in enumerate([(9, 34, 10), (17, 22, 14), (25, 28, 8)]):
+        if top <= y < top + 4:
+            offset = (x + row * 7) % (length + gap)
+            if offset < length and x < 320:
+                return (255, 255, 96, 255)
+    if 336 <= x <= 404 and 16 <= y <= 20:
+        return (255, 176, 0, 255)
+    if 316 <= x < 336 and abs(y - 18) <= (x - 316) * 0.45:
+        return (255, 176, 0, 255)
+    return base
+
+
+png("clock.png", 48, 40, clock)
+png("smoothscroll-banner.png", 420, 37, banner)
