@@ -1,9 +1,10 @@
 #pragma once
 // Stand-ins for the effect dialogs not built yet: the designed form name, caption and effect
-// number, the load of every effect dialog, a note and a Cancel button. Replace a stand-in by the real dialog
-// when it is built, and include the dialog's header here with the built ones, so the program
-// object and the preview see every effect form through this one header.
+// number, the load of every effect dialog, a note and a Cancel button. Replace a stand-in by the
+// real dialog when it is built, and include the dialog's header here with the built ones, so the
+// program object and the preview see every effect form through this one header.
 #include "forms/runtime.h"
+#include "orvanta/effects/clocksound.h"
 #include "orvanta/effects/effectdialog.h"
 #include "orvanta/effects/imageeffects.h"
 #include "orvanta/effects/textapplets.h"
@@ -28,7 +29,6 @@ public:
 ORVANTA_EFFECT_STUB(Anim, "Animations/Billboards/Slideshows", 1)
 ORVANTA_EFFECT_STUB(AnimWizard, "Animation Wizard", 2)
 ORVANTA_EFFECT_STUB(BBWizard, "Billboard Wizard", 3)
-ORVANTA_EFFECT_STUB(Clock, "Clock Applet", 4)
 ORVANTA_EFFECT_STUB(DynaBut, "Dynamic Button", 5)
 ORVANTA_EFFECT_STUB(Fade, "Fade-in/Fade-out", 6)
 ORVANTA_EFFECT_STUB(Password, "Password Protection", 8)
@@ -37,7 +37,6 @@ ORVANTA_EFFECT_STUB(Typer, "Typewriter Text", 11)
 ORVANTA_EFFECT_STUB(FadeMsg, "Fading Message", 13)
 ORVANTA_EFFECT_STUB(NavTicker, "Navigator Ticker", 14)
 ORVANTA_EFFECT_STUB(Pulldown, "Pulldown Menu", 15)
-ORVANTA_EFFECT_STUB(Sound, "Sound Applet", 16)
 
 #undef ORVANTA_EFFECT_STUB
 

@@ -1,4 +1,5 @@
-// The kit the effect dialogs stand on: pick lists, value rules and line shapes.
+// The kit the effect dialogs stand on: pick lists, value rules, line shapes, the colour picker,
+// the file browser and the load that frees the hand-off slots.
 #include "orvanta/effects/code.h"
 #include "orvanta/effects/picklists.h"
 #include "orvanta/tests/effects_fixture.h"
@@ -76,6 +77,187 @@ TEST(EffectRules, LineShapesAndQuotesInsideValues) {
               "<APPLET CODE=FadeText.class WIDTH=300 HEIGHT=50 ALIGN=Bottom(Default)>");
     EXPECT_EQ(startTagWidthFirst("FadeText.class", "300", "50"), "<APPLET CODE=FadeText.class WIDTH=300 HEIGHT=50>");
     EXPECT_EQ(startTagQuotedSize("Lake.class", "1\"0", "80"), "<APPLET CODE=Lake.class WIDTH=\"1&quot;0\" HEIGHT=\"80\">");
+}
+
+// --- the colour picker and the file browser, through the dialogs that use them
+
+TEST_F(EffectTest, PickedColourIsWrittenAsThreeNumbersOrOneAndTheLabelBecomesASwatch) {
+    ui::Swirly& swirly = app->Swirly();
+    swirly.Show();
+    driver.answerDialog(DialogAnswer::pickColor(rgb(255, 128, 0)));
+    driver.click(swirly.Label5);
+    EXPECT_EQ(swirly.Text1.text(), "255,128,0");
+    EXPECT_EQ(swirly.Label5.caption(), "");
+    EXPECT_EQ(swirly.Label5.backColor(), rgb(255, 128, 0));
+    swirly.Unload();
+
+    ui::SmoothScroll& scroll = app->SmoothScroll();
+    scroll.Show();
+    EXPECT_EQ(scroll.Label1.caption(), "Select");
+    EXPECT_EQ(scroll.Label1.borderStyle(), 1);
+    EXPECT_EQ(scroll.Label1.alignment(), 2);
+    driver.answerDialog(DialogAnswer::pickColor(rgb(255, 128, 0)));
+    driver.click(scroll.Label1);
+    EXPECT_EQ(scroll.Combo6.text(), "16744448");
+    EXPECT_EQ(scroll.Label1.caption(), "");
+    EXPECT_EQ(scroll.Label1.backColor(), rgb(255, 128, 0));
+}
+
+TEST_F(EffectTest, CancelledColourPickChangesNothingAndTheSharedDialogKeepsItsColour) {
+    ui::Swirly& swirly = app->Swirly();
+    swirly.Show();
+    driver.answerDialog(DialogAnswer::pickColor(rgb(255, 128, 0)));
+    driver.click(swirly.Label5);
+    swirly.Hide();
+
+    // The cube's picker opens the same dialog of the main window, on the colour chosen in Swirly.
+    ui::ImageEffects& effects = app->ImageEffects();
+    effects.Show();
+    driver.select(effects.Combo1, 1);   // Image Cube
+    driver.answerDialog(DialogAnswer::cancelled(forms::DialogKind::Color));
+    driver.click(effects.Label8);
+    EXPECT_EQ(effects.Text2.text(), "");
+    EXPECT_EQ(effects.Label8.caption(), "Select");
+    EXPECT_EQ(effects.CubeRed, 0);
+    driver.answerDialog(DialogAnswer::acceptColor());   // OK without choosing
+    driver.click(effects.Label8);
+    EXPECT_EQ(effects.Text2.text(), "255,128,0");
+    EXPECT_EQ(effects.Label8.caption(), "");
+    EXPECT_EQ(effects.Label8.backColor(), rgb(255, 128, 0));
+    // The picker leaves the shared dialog's cancel setting as it found it.
+    EXPECT_FALSE(app->OVMain().CommonDialog1.CancelError);
+
+    // A dialog with its own common dialog does not see that colour.
+    ui::Clock& clock = app->Clock();
+    clock.Show();
+    driver.answerDialog(DialogAnswer::acceptColor());
+    driver.click(clock.Label4);
+    EXPECT_EQ(clock.Combo4.text(), "0,0,0");
+}
+
+TEST_F(EffectTest, BrowseSetsFilterIndexAndTitleAndCancelChangesNothing) {
+    ui::ImageEffects& effects = app->ImageEffects();
+    effects.Show();
+    driver.select(effects.Combo1, 0);   // Image Fade
+    driver.answerDialog(DialogAnswer::open("/pictures/sun.gif"));
+    driver.click(effects.Command12);
+    const forms::CommonDialog& dialog = app->OVMain().CommonDialog1;
+    EXPECT_EQ(dialog.Filter, "All Files (*.*)|*.*|GIF Files (*.gif)|*.gif|JPG Files (*.jpg)|*.jpg");
+    EXPECT_EQ(dialog.FilterIndex, 2);
+    EXPECT_EQ(dialog.DialogTitle, "Browse...");
+    EXPECT_EQ(effects.Text1.text(), "sun.gif");
+    EXPECT_EQ(app->handoff.UserFilePaths[0], "/pictures/sun.gif");
+
+    driver.answerDialog(DialogAnswer::cancelled(forms::DialogKind::Open));
+    driver.click(effects.Command12);
+    EXPECT_EQ(effects.Text1.text(), "sun.gif");
+    EXPECT_EQ(app->handoff.UserFilePaths[0], "/pictures/sun.gif");
+
+    ui::Sound& sound = app->Sound();
+    sound.Show();
+    driver.answerDialog(DialogAnswer::open("/sounds/in.au"));
+    driver.click(sound.Command14);
+    EXPECT_EQ(sound.CommonDialog1.Filter, "All Files (*.*)|*.*|AU Files (*.au)|*.au");
+    EXPECT_EQ(sound.CommonDialog1.FilterIndex, 2);
+    EXPECT_EQ(sound.CommonDialog1.DialogTitle, "Browse...");
+}
+
+struct SlotCase {
+    const char* typed;         // what the user leaves in the box after browsing /pictures/sun.gif
+    const char* name;          // slot 0 after Done
+    const char* path;
+};
+
+class BrowsedThenEdited : public EffectTest, public ::testing::WithParamInterface<SlotCase> {};
+
+TEST_P(BrowsedThenEdited, DoneRecordsTheBoxTextWithTheBrowsedPath) {
+    const SlotCase& c = GetParam();
+    ui::ImageEffects& effects = app->ImageEffects();
+    effects.Show();
+    driver.select(effects.Combo1, 2);   // Image Ripple
+    driver.answerDialog(DialogAnswer::open("/pictures/sun.gif"));
+    driver.click(effects.Command12);
+    effects.Text1.setText("");
+    driver.type(effects.Text1, c.typed);
+    driver.type(effects.Text5, "100");
+    driver.type(effects.Text6, "80");
+    pressDone(effects.Command1, *c.typed ? 1 : 2);
+    EXPECT_EQ(app->handoff.UserFileNames[0], c.name);
+    EXPECT_EQ(app->handoff.UserFilePaths[0], c.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageEffects, BrowsedThenEdited, ::testing::Values(
+    SlotCase{"sun.gif", "sun.gif", "/pictures/sun.gif"},
+    SlotCase{"moon.gif", "moon.gif", "/pictures/sun.gif"},   // typed over: the path stays
+    SlotCase{"", "", ""}));                                   // emptied: name and path go
+
+TEST_F(EffectTest, AnEmptiedSoundBoxKeepsItsPathButFreesTheSlot) {
+    ui::Sound& sound = app->Sound();
+    sound.Show();
+    driver.answerDialog(DialogAnswer::open("/sounds/in.au"));
+    driver.click(sound.Command14);
+    driver.answerDialog(DialogAnswer::open("/sounds/out.au"));
+    driver.click(sound.Command1);
+    sound.Text1.setText("");
+    pressDone(sound.Command2, 1);
+    EXPECT_EQ(app->handoff.UserFileNames[0], "");
+    EXPECT_EQ(app->handoff.UserFilePaths[0], "/sounds/in.au");
+    EXPECT_EQ(app->handoff.UserFileNames[1], "out.au");
+    EXPECT_EQ(app->handoff.UserFilePaths[1], "/sounds/out.au");
+}
+
+TEST_F(EffectTest, ASecondDialogsLoadFreesTheSlotsButEditAppletDoesNot) {
+    ui::Sound& sound = app->Sound();
+    sound.Show();
+    driver.answerDialog(DialogAnswer::open("/sounds/in.au"));
+    driver.click(sound.Command14);
+    pressDone(sound.Command2, 1);
+    ASSERT_EQ(app->handoff.UserFileNames[0], "in.au");
+    ASSERT_EQ(app->handoff.ClassFiles[0], "SimpleSound1.class");
+
+    // Edit Applet shows the hidden dialog again: nothing is reset.
+    driver.onModal<ui::Preview>([&](ui::Preview& p) { driver.click(p.SSCommand5); });
+    app->Preview().Show(true);
+    EXPECT_TRUE(sound.visible());
+    EXPECT_EQ(sound.Text1.text(), "in.au");
+    EXPECT_EQ(app->handoff.UserFileNames[0], "in.au");
+    EXPECT_EQ(app->handoff.UserFilePaths[0], "/sounds/in.au");
+    EXPECT_EQ(app->handoff.ClassFiles[0], "SimpleSound1.class");
+    sound.Hide();
+
+    // Another effect's load frees every slot.
+    app->Clock().Show();
+    EXPECT_EQ(app->handoff.UserFileNames[0], "");
+    EXPECT_EQ(app->handoff.UserFilePaths[0], "");
+    EXPECT_EQ(app->handoff.ClassFiles[0], "");
+}
+
+TEST_F(EffectTest, HelpButtonOpensTheDialogsOwnPage) {
+    startToMainWindow();
+    struct HelpCase { forms::Form* dialog; forms::CommandButton* button; int topic; };
+    const HelpCase cases[] = {{&app->SmoothScroll(), &app->SmoothScroll().SSCommand1, 12},
+                              {&app->Swirly(), &app->Swirly().SSCommand1, 10},
+                              {&app->Clock(), &app->Clock().SSCommand1, 4},
+                              {&app->Sound(), &app->Sound().SSCommand1, 16}};
+    for (const HelpCase& c : cases) {
+        c.dialog->Show();
+        driver.click(*c.button);
+        ASSERT_FALSE(app->services->help->calls().empty());
+        EXPECT_EQ(app->services->help->calls().back().topic, c.topic);
+        EXPECT_EQ(app->services->help->calls().back().result, platform::HelpResult::Shown) << c.topic;
+        EXPECT_EQ(platform::Help::installedPage(app->HelpFile, c.topic),
+                  app->path() + "/orvanta-" + std::to_string(c.topic) + ".html");
+        c.dialog->Hide();
+    }
+}
+
+TEST_F(EffectTest, CancelUnloadsTheDialogAndItsInputs) {
+    ui::Swirly& swirly = app->Swirly();
+    swirly.Show();
+    driver.type(swirly.Text7, "Hello");
+    driver.key(swirly.Text10, forms::key::Escape);
+    EXPECT_FALSE(app->Swirly.loaded());
+    EXPECT_EQ(app->Swirly().Text7.text(), "");
 }
 
 } // namespace

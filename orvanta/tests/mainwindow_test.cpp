@@ -236,7 +236,7 @@ TEST_F(OrvantaTest, CancelledEffectStartsAfreshWithItsSlotsFreed) {
     driver.selectTab(main.TabStrip1, 3);
     driver.onModalNamed("Clock", [&](forms::Form& f) {
         f.setTag("typed");
-        driver.click(static_cast<ui::EffectStub&>(f).Command1);   // Cancel
+        driver.click(static_cast<ui::Clock&>(f).Command2);   // Cancel
     });
     driver.click(main.SSCommand8);
     EXPECT_FALSE(app->Clock.loaded());
