@@ -33,46 +33,14 @@ forms::CommonDialog& EffectDialog::dialogFor(Dialog which) {
 }
 
 std::optional<forms::Color> EffectDialog::pickColour(const ColourPicker& p) {
-    forms::CommonDialog& dialog = dialogFor(p.dialog);
-    // The dialog opens on the colour it holds, perhaps one chosen in another dialog. A cancel is
-    // told apart, so it leaves box and label as they were; other users keep their own setting.
-    const bool cancelError = dialog.CancelError;
-    dialog.CancelError = true;
-    bool chosen = true;
-    try {
-        dialog.ShowColor();
-    } catch (const forms::RuntimeError&) {
-        chosen = false;
-    }
-    dialog.CancelError = cancelError;
-    if (!chosen) return std::nullopt;
-    const forms::Color colour = dialog.color;
-    p.label.setBackColor(colour);
-    p.label.setCaption("");
-    const int red = static_cast<int>(colour % 256), green = static_cast<int>((colour / 256) % 256),
-              blue = static_cast<int>((colour / 65536) % 256);
-    if (p.box)
-        p.box->setText(p.text == ColourText::Decimal ? std::to_string(effects::decimalColour(red, green, blue))
-                                                     : effects::rgbText(red, green, blue));
-    return colour;
+    return effects::pickColour(dialogFor(p.dialog), p.label, p.box, p.text);
 }
 
 bool EffectDialog::browse(const FileBrowser& b) {
-    forms::CommonDialog& dialog = dialogFor(b.dialog);
-    dialog.Filter = b.filter;
-    dialog.FilterIndex = 2;
-    dialog.CancelError = true;
-    if (b.clearNameBefore) dialog.FileName.clear();
-    dialog.DialogTitle = "Browse...";
-    try {
-        dialog.ShowOpen();
-    } catch (const forms::RuntimeError&) {
-        return false;
-    }
-    const std::string path = dialog.FileName, name = dialog.FileTitle;
-    if (b.clearNameAfter) dialog.FileName.clear();
-    b.box.setText(name);
-    app.handoff.setUserFilePath(b.slot, path);
+    const auto chosen = effects::chooseFile(dialogFor(b.dialog), b.filter, b.clearNameBefore, b.clearNameAfter);
+    if (!chosen) return false;
+    b.box.setText(chosen->name);
+    app.handoff.setUserFilePath(b.slot, chosen->path);
     return true;
 }
 

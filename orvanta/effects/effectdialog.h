@@ -7,6 +7,7 @@
 #include <string>
 #include "forms/runtime.h"
 #include "orvanta/effects/code.h"
+#include "orvanta/effects/pickers.h"
 #include "orvanta/effects/picklists.h"
 
 namespace orvanta {
@@ -24,8 +25,7 @@ public:
     // Which common dialog a picker or browser opens: the dialog's own or OVMain.CommonDialog1,
     // which all dialogs share (so its last colour and file name may come from another dialog).
     enum class Dialog { Own, Main };
-    // How a picked colour is written into its box.
-    enum class ColourText { Rgb, Decimal };
+    using ColourText = effects::ColourText;
 
     struct ColourPicker {
         forms::Label& label;             // the "Select" label; it becomes a swatch of the colour
@@ -43,10 +43,11 @@ public:
         bool clearNameAfter = false;     // the next browse opens without one
     };
 
-    // The colour picker: the colour chosen (red in the lowest byte), or nullopt when the colour
-    // dialog was cancelled, which changes nothing.
+    // The colour picker of one row: the colour chosen (red in the lowest byte), or nullopt when
+    // the colour dialog was cancelled, which changes nothing.
     std::optional<forms::Color> pickColour(const ColourPicker& picker);
-    // The file browser: false when the file dialog was cancelled (box and slot unchanged).
+    // The file browser of one row: the name into the box, the path into the row's slot of
+    // UserFilePaths; false when the file dialog was cancelled (box and slot unchanged).
     bool browse(const FileBrowser& browser);
     // Help for this dialog, as F1 pressed in it.
     void help();
@@ -70,9 +71,11 @@ protected:
     void makeHelpButton(forms::CommandButton& button);
     // The "&Cancel" button: unloads the dialog.
     void makeCancelButton(forms::CommandButton& button);
+    // The common dialog a row names: the dialog's own (set with setOwnDialog), else the main
+    // window's.
+    forms::CommonDialog& dialogFor(Dialog which);
 
 private:
-    forms::CommonDialog& dialogFor(Dialog which);
     int appletKind_;
     forms::CommonDialog* own_ = nullptr;
 };

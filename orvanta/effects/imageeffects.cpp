@@ -227,9 +227,10 @@ void ImageEffects::Combo1_Click() {
 
 void ImageEffects::Label8_Click() {
     if (auto colour = pickColour(cubeColour_)) {
-        CubeRed = static_cast<int>(*colour % 256);
-        CubeGreen = static_cast<int>((*colour / 256) % 256);
-        CubeBlue = static_cast<int>((*colour / 65536) % 256);
+        const Rgb parts = split(*colour);
+        CubeRed = parts.red;
+        CubeGreen = parts.green;
+        CubeBlue = parts.blue;
     }
 }
 

@@ -251,6 +251,43 @@ TEST_F(EffectTest, HelpButtonOpensTheDialogsOwnPage) {
     }
 }
 
+TEST_F(EffectTest, FromTheAppletsMenuThroughThePreviewAndBackToAFreshDialog) {
+    ui::OVMain& main = startToMainWindow();
+    driver.onModal<ui::Sound>([&](ui::Sound& d) {
+        EXPECT_TRUE(d.isModal());
+        driver.type(d.Text1, "in.au");
+        driver.answerMsgBox(forms::mb::OK);
+        // In the preview the user goes back to the main menu: every effect dialog unloads.
+        driver.onModal<ui::Preview>([&](ui::Preview& p) { driver.click(p.SSCommand8); });
+        driver.click(d.Command2);
+    });
+    driver.chooseMenu(main, "mnuSound");
+    EXPECT_EQ(app->handoff.AppletKind, kind::Sound);
+    EXPECT_FALSE(app->Sound.loaded());
+    EXPECT_TRUE(main.visible());
+    driver.onModal<ui::Sound>([&](ui::Sound& d) {
+        EXPECT_EQ(d.Text1.text(), "");
+        d.Hide();
+    });
+    driver.selectTab(main.TabStrip1, 3);   // "Other Special Effects"
+    driver.click(main.SSCommand16);
+}
+
+TEST_F(EffectTest, KeyboardAloneFillsADialogAndEscapeCancelsIt) {
+    ui::Swirly& d = app->Swirly();
+    d.Show();
+    driver.focus(d.Text7);
+    driver.type(d.Text7, "Hi");
+    const forms::Control* order[] = {&d.Text10, &d.Text11, &d.Combo1, &d.Text9, &d.Text1, &d.Text2, &d.Text3,
+                                     &d.SSCommand1, &d.Command2, &d.Command1, &d.Text7};
+    for (const forms::Control* next : order) {
+        driver.key(*app->runtime->focused(), forms::key::Tab);
+        EXPECT_EQ(app->runtime->focused(), next) << next->name();
+    }
+    driver.key(d.Text7, forms::key::Escape);
+    EXPECT_FALSE(app->Swirly.loaded());
+}
+
 TEST_F(EffectTest, CancelUnloadsTheDialogAndItsInputs) {
     ui::Swirly& swirly = app->Swirly();
     swirly.Show();

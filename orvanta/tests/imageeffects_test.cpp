@@ -83,14 +83,14 @@ TEST_P(Relabels, ChoosingAnEffectShowsItsFields) {
     EXPECT_TRUE(d.Command12.visible());
     EXPECT_EQ(d.Label4.visible(), r.secondLabel != nullptr);
     EXPECT_EQ(d.Text2.visible(), r.secondLabel != nullptr);
-    if (r.secondLabel) EXPECT_EQ(d.Label4.caption(), r.secondLabel);
+    if (r.secondLabel) { EXPECT_EQ(d.Label4.caption(), r.secondLabel); }
     EXPECT_EQ(d.Command3.visible(), r.browse2);
     EXPECT_EQ(d.Label8.visible(), r.select);
     EXPECT_EQ(d.Label5.visible(), r.thirdLabel != nullptr);
-    if (r.thirdLabel) EXPECT_EQ(d.Label5.caption(), r.thirdLabel);
+    if (r.thirdLabel) { EXPECT_EQ(d.Label5.caption(), r.thirdLabel); }
     EXPECT_EQ(d.Text4.visible(), r.text4);
     EXPECT_EQ(d.Label10.visible(), r.text4);
-    if (r.text4) EXPECT_EQ(d.Label10.caption(), r.unit);
+    if (r.text4) { EXPECT_EQ(d.Label10.caption(), r.unit); }
     EXPECT_EQ(d.Combo2.visible(), r.combo2);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&d.Label15, &d.Label13, &d.Slider2, &d.Label14})
         EXPECT_EQ(c->visible(), r.sliderLabel != nullptr) << c->name();
