@@ -26,23 +26,17 @@ Clock::Clock(App& a) : EffectDialog(a, "Clock", "Clock Applet", kind::Clock) {
 
     place(Frame1, nullptr, 120, 660, 6300, 1140);
     Frame1.setCaption("Applet Properties");
-    captioned(Label1, &Frame1, 120, 330, 1200, 255, "Applet Width:");
-    place(Text1, &Frame1, 1380, 285, 735, 315);
-    captioned(Label2, &Frame1, 2400, 330, 1200, 255, "Applet Height:");
-    place(Text2, &Frame1, 3660, 285, 735, 315);
-    captioned(Label3, &Frame1, 120, 750, 1650, 255, "Background Color:");
-    place(Combo4, &Frame1, 1830, 705, 3000, 315);
+    labelled(Label1, "Applet Width:", Text1, &Frame1, 120, 285, 1215, 735);
+    labelled(Label2, "Applet Height:", Text2, &Frame1, 2400, 285, 1215, 735);
+    labelled(Label3, "Background Color:", Combo4, &Frame1, 120, 705, 1665, 3000);
     place(Label4, &Frame1, 4950, 705, 735, 315);
     makeSelectLabel(Label4);
 
     place(Frame2, nullptr, 120, 1890, 6300, 1140);
     Frame2.setCaption("Text Properties");
-    captioned(Label7, &Frame2, 120, 330, 600, 255, "Font:");
-    place(Combo1, &Frame2, 720, 285, 1935, 315);
-    captioned(Label8, &Frame2, 2880, 330, 1215, 255, "Font Size(pt):");
-    place(Text19, &Frame2, 4140, 285, 735, 315);
-    captioned(Label9, &Frame2, 120, 750, 2000, 255, "Text to follow the clock:");
-    place(Text3, &Frame2, 2160, 705, 3975, 315);
+    labelled(Label7, "Font:", Combo1, &Frame2, 120, 285, 555, 1935);
+    labelled(Label8, "Font Size(pt):", Text19, &Frame2, 2880, 285, 1215, 735);
+    labelled(Label9, "Text to follow the clock:", Text3, &Frame2, 120, 705, 1995, 3975);
 
     place(Frame3, nullptr, 120, 3120, 6300, 1005);
     Frame3.setCaption("Clock type");
@@ -56,17 +50,11 @@ Clock::Clock(App& a) : EffectDialog(a, "Clock", "Clock Applet", kind::Clock) {
     Frame4.setCaption("Timezone");
     captioned(Option3, &Frame4, 120, 285, 6000, 300, "Time is displayed in your Timezone to all users viewing your page");
     captioned(Option4, &Frame4, 120, 615, 6000, 300, "Time is displayed in the user's Timezone");
-    captioned(Label6, &Frame4, 120, 1005, 4215, 255, "Your Timezone (for example, enter -5 for GMT-5):");
-    place(Text4, &Frame4, 4380, 960, 735, 315);
+    labelled(Label6, "Your Timezone (for example, enter -5 for GMT-5):", Text4, &Frame4, 120, 960, 4215, 735);
     Label6.setVisible(false);
     Text4.setVisible(false);
 
-    place(SSCommand1, nullptr, 120, 5775, 360, 360);
-    makeHelpButton(SSCommand1);
-    place(Command2, nullptr, 4080, 5775, 1095, 375);
-    makeCancelButton(Command2);
-    place(Command1, nullptr, 5325, 5775, 1095, 375);
-    Command1.setCaption("&Done");
+    makeButtonRow(SSCommand1, Command2, Command1, 5775);
     Hiddentxt.setMultiLine(true);
     Hiddentxt.setVisible(false);
 
@@ -144,12 +132,7 @@ Sound::Sound(App& a) : EffectDialog(a, "Sound", "Sound Applet", kind::Sound) {
     captioned(Command1, &Frame1, 5040, 1320, 1095, 375, "&Browse...");
     captioned(Check1, &Frame1, 120, 1815, 3000, 300, "Loop the sound");
 
-    place(SSCommand1, nullptr, 120, 2550, 360, 360);
-    makeHelpButton(SSCommand1);
-    place(Command3, nullptr, 4080, 2550, 1095, 375);
-    makeCancelButton(Command3);
-    place(Command2, nullptr, 5325, 2550, 1095, 375);
-    Command2.setCaption("&Done");
+    makeButtonRow(SSCommand1, Command3, Command2, 2550);
 
     onLoad = [this] { Form_Load(); };
     Command2.onClick = [this] { Command2_Click(); };

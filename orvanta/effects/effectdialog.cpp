@@ -104,4 +104,14 @@ void EffectDialog::makeCancelButton(forms::CommandButton& button) {
     button.onClick = [this] { Unload(); };
 }
 
+void EffectDialog::makeButtonRow(forms::CommandButton& help, forms::CommandButton& cancel,
+                                 forms::CommandButton& done, int top) {
+    help.move(120, top, 360, 360);
+    makeHelpButton(help);
+    cancel.move(4080, top, 1095, 375);
+    makeCancelButton(cancel);
+    done.move(5325, top, 1095, 375);
+    done.setCaption("&Done");
+}
+
 } // namespace orvanta::ui

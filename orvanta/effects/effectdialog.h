@@ -71,6 +71,9 @@ protected:
     void makeHelpButton(forms::CommandButton& button);
     // The "&Cancel" button: unloads the dialog.
     void makeCancelButton(forms::CommandButton& button);
+    // The bottom row most dialogs share, at `top`: the help button at the left, then "&Cancel"
+    // and "&Done" at the right. Done's Click is the dialog's own.
+    void makeButtonRow(forms::CommandButton& help, forms::CommandButton& cancel, forms::CommandButton& done, int top);
     // The common dialog a row names: the dialog's own (set with setOwnDialog), else the main
     // window's.
     forms::CommonDialog& dialogFor(Dialog which);

@@ -22,4 +22,12 @@ void captioned(C& c, forms::Control* container, int left, int top, int width, co
     captioned(c, container, left, top, width, 255, text);
 }
 
+// A label and the one-line box it names, on one row: the label's text level with the box's.
+template <class Box>
+void labelled(forms::Label& label, const char* text, Box& box, forms::Control* container, int left, int top,
+              int labelWidth, int boxWidth) {
+    captioned(label, container, left, top + 45, labelWidth, text);
+    place(box, container, left + labelWidth + 45, top, boxWidth, 315);
+}
+
 } // namespace orvanta::effects

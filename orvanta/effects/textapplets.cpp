@@ -30,12 +30,9 @@ SmoothScroll::SmoothScroll(App& a)
 
     place(Frame1, nullptr, 120, 1590, 6300, 1140);
     Frame1.setCaption("Font Properties");
-    captioned(Label4, &Frame1, 120, 330, 600, "Font:");
-    place(Combo1, &Frame1, 720, 285, 1935, 315);
-    captioned(Label5, &Frame1, 2880, 330, 1575, "Font Size (points):");
-    place(Text19, &Frame1, 4500, 285, 735, 315);
-    captioned(Label6, &Frame1, 120, 750, 975, "Text Color:");
-    place(Combo6, &Frame1, 1140, 705, 3135, 315);
+    labelled(Label4, "Font:", Combo1, &Frame1, 120, 285, 555, 1935);
+    labelled(Label5, "Font Size (points):", Text19, &Frame1, 2880, 285, 1575, 735);
+    labelled(Label6, "Text Color:", Combo6, &Frame1, 120, 705, 975, 3135);
     place(Label1, &Frame1, 4380, 705, 735, 315);
     makeSelectLabel(Label1);
 
@@ -56,21 +53,13 @@ SmoothScroll::SmoothScroll(App& a)
 
     place(Frame3, nullptr, 120, 3915, 6300, 1140);
     Frame3.setCaption("Applet Properties");
-    captioned(Label10, &Frame3, 120, 330, 1950, "Applet Width (pixels):");
-    place(Text2, &Frame3, 2115, 285, 735, 315);
-    captioned(Label11, &Frame3, 3120, 330, 1950, "Applet Height (pixels):");
-    place(Text3, &Frame3, 5115, 285, 735, 315);
-    captioned(Label12, &Frame3, 120, 750, 1650, "Background Color:");
-    place(Combo4, &Frame3, 1830, 705, 3000, 315);
+    labelled(Label10, "Applet Width (pixels):", Text2, &Frame3, 120, 285, 1950, 735);
+    labelled(Label11, "Applet Height (pixels):", Text3, &Frame3, 3120, 285, 1950, 735);
+    labelled(Label12, "Background Color:", Combo4, &Frame3, 120, 705, 1665, 3000);
     place(Label2, &Frame3, 4950, 705, 735, 315);
     makeSelectLabel(Label2);
 
-    place(SSCommand1, nullptr, 120, 5175, 360, 360);
-    makeHelpButton(SSCommand1);
-    place(Command2, nullptr, 4080, 5175, 1095, 375);
-    makeCancelButton(Command2);
-    place(Command1, nullptr, 5325, 5175, 1095, 375);
-    Command1.setCaption("&Done");
+    makeButtonRow(SSCommand1, Command2, Command1, 5175);
 
     onLoad = [this] { Form_Load(); };
     Command1.onClick = [this] { Command1_Click(); };
@@ -126,32 +115,20 @@ Swirly::Swirly(App& a) : EffectDialog(a, "Swirly", "Swirly Text", kind::Swirly) 
 
     place(Frame1, nullptr, 120, 1950, 6300, 1560);
     Frame1.setCaption("Applet Properties");
-    captioned(Label8, &Frame1, 120, 330, 1950, "Applet Width (pixels):");
-    place(Text10, &Frame1, 2115, 285, 735, 315);
-    captioned(Label9, &Frame1, 3120, 330, 1950, "Applet Height (pixels):");
-    place(Text11, &Frame1, 5115, 285, 735, 315);
-    captioned(Label10, &Frame1, 120, 750, 600, "Font:");
-    place(Combo1, &Frame1, 720, 705, 1935, 315);
-    captioned(Label11, &Frame1, 2880, 750, 1575, "Font Size (points):");
-    place(Text9, &Frame1, 4500, 705, 735, 315);
-    captioned(Label12, &Frame1, 120, 1170, 1650, "Background Color:");
-    place(Text1, &Frame1, 1830, 1125, 2400, 315);
+    labelled(Label8, "Applet Width (pixels):", Text10, &Frame1, 120, 285, 1950, 735);
+    labelled(Label9, "Applet Height (pixels):", Text11, &Frame1, 3120, 285, 1950, 735);
+    labelled(Label10, "Font:", Combo1, &Frame1, 120, 705, 555, 1935);
+    labelled(Label11, "Font Size (points):", Text9, &Frame1, 2880, 705, 1575, 735);
+    labelled(Label12, "Background Color:", Text1, &Frame1, 120, 1125, 1665, 2400);
     place(Label5, &Frame1, 4350, 1125, 735, 315);
     makeSelectLabel(Label5);
 
     place(Frame2, nullptr, 120, 3600, 6300, 1140);
     Frame2.setCaption("Text Location");
-    captioned(Label13, &Frame2, 120, 330, 5055, "Vertical location of text (in pixels from top of applet):");
-    place(Text2, &Frame2, 5280, 285, 735, 315);
-    captioned(Label14, &Frame2, 120, 750, 5055, "Horizontal location of text (in pixels from left side of applet):");
-    place(Text3, &Frame2, 5280, 705, 735, 315);
+    labelled(Label13, "Vertical location of text (in pixels from top of applet):", Text2, &Frame2, 120, 285, 5115, 735);
+    labelled(Label14, "Horizontal location of text (in pixels from left side of applet):", Text3, &Frame2, 120, 705, 5115, 735);
 
-    place(SSCommand1, nullptr, 120, 4875, 360, 360);
-    makeHelpButton(SSCommand1);
-    place(Command2, nullptr, 4080, 4875, 1095, 375);
-    makeCancelButton(Command2);
-    place(Command1, nullptr, 5325, 4875, 1095, 375);
-    Command1.setCaption("&Done");
+    makeButtonRow(SSCommand1, Command2, Command1, 4875);
 
     onLoad = [this] { Form_Load(); };
     Command1.onClick = [this] { Command1_Click(); };

@@ -146,5 +146,45 @@ TEST_F(Screens, PreviewFailurePanelAndThePublishingPanelInEachState) {
     preview.Unload();
 }
 
+// --- the effect dialogs
+
+TEST_F(Screens, ImageEffectsForEachEffect) {
+    ui::ImageEffects& d = app->ImageEffects();
+    d.Show();
+    shoot(d, "orvanta-imageeffects.png");
+    const char* files[] = {"orvanta-imagefade.png", "orvanta-imagecube.png", "orvanta-imageripple.png",
+                           "orvanta-lakereflection.png"};
+    for (int i = 0; i < 4; ++i) {
+        d.Combo1.setListIndex(i);
+        d.Text5.setText("256");
+        d.Text6.setText("256");
+        d.Text1.setText("picture.gif");
+        shoot(d, files[i]);
+    }
+}
+
+TEST_F(Screens, TextClockAndSoundDialogs) {
+    ui::SmoothScroll& scroll = app->SmoothScroll();
+    scroll.Show();
+    scroll.Combo4.setListIndex(7);
+    shoot(scroll, "orvanta-smoothscroll.png");
+    scroll.Hide();
+
+    ui::Swirly& swirly = app->Swirly();
+    swirly.Show();
+    shoot(swirly, "orvanta-swirly.png");
+    swirly.Hide();
+
+    ui::Clock& clock = app->Clock();
+    clock.Show();
+    clock.Option3.setValue(true);
+    shoot(clock, "orvanta-clock.png");
+    clock.Hide();
+
+    ui::Sound& sound = app->Sound();
+    sound.Show();
+    shoot(sound, "orvanta-sound.png");
+}
+
 } // namespace
 } // namespace orvanta::testing
