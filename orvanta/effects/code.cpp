@@ -110,6 +110,12 @@ Line raw(std::function<std::string()> text, std::function<bool()> when) {
     return l;
 }
 
+Line lastLine(std::string text) {
+    Line l = raw(fixed(std::move(text)));
+    l.lineEnd = false;
+    return l;
+}
+
 Line paramLine(Shape shape, std::string name, std::function<std::string()> value, std::function<bool()> when) {
     Line l;
     l.kind = Line::Param;
@@ -126,7 +132,7 @@ std::string buildCode(const std::vector<Line>& lines) {
         if (l.when && !l.when()) continue;
         const std::string v = l.value ? l.value() : std::string();
         code += l.kind == Line::Raw ? v : param(l.shape, l.name, v);
-        code += LineEnd;
+        if (l.lineEnd) code += LineEnd;
     }
     return code;
 }

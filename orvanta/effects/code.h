@@ -81,13 +81,15 @@ Check needOne(std::vector<Box> boxes, std::string message, forms::Control* focus
 Check warnUnlessAll(std::vector<Box> boxes, std::string message);
 
 // One generated line. A Raw line is its value; the PARAM shapes wrap name and value.
-// `when` empty: always written.
+// `when` empty: always written. `lineEnd` false: nothing follows it (the script pages end with
+// "</HTML>" and no line end).
 struct Line {
     enum Kind { Raw, Param } kind = Param;
     Shape shape = Shape::Upper;
     std::string name;
     std::function<std::string()> value;
     std::function<bool()> when;
+    bool lineEnd = true;
 };
 // Where a value comes from.
 std::function<std::string()> valueOf(Box box, Rule rule = asTyped);
@@ -97,6 +99,8 @@ std::function<std::string()> valueOf(const forms::Slider& slider);
 std::function<bool()> ifSet(Box box);
 
 Line raw(std::function<std::string()> text, std::function<bool()> when = {});
+// The last text of a page, with no line end after it.
+Line lastLine(std::string text);
 Line paramLine(Shape shape, std::string name, std::function<std::string()> value, std::function<bool()> when = {});
 
 // A user-file slot Done fills from a file box: the name by the rule; an emptied box also empties
@@ -117,7 +121,7 @@ struct DoneSpec {
     forms::TextBox* hidden = nullptr;      // Hiddentxt, when the code passes through it
 };
 
-// The lines written, each with its line end.
+// The lines written, each with its line end (unless it has none).
 std::string buildCode(const std::vector<Line>& lines);
 
 } // namespace orvanta::effects

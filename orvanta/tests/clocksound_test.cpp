@@ -1,4 +1,5 @@
 // The clock and sound applets: their displays, time zones, sounds and hand-off.
+#include <filesystem>
 #include "orvanta/effects/credits.h"
 #include "orvanta/tests/effects_fixture.h"
 
@@ -159,6 +160,35 @@ TEST_F(EffectTest, SoundWithOnlyTheExitSoundAndWithTrimmedNames) {
     EXPECT_EQ(app->handoff.UserFilePaths[0], "");
     // Publishing copies the file under the name the tag uses.
     EXPECT_EQ(app->handoff.UserFileNames[1], "bye.au");
+}
+
+TEST_F(EffectTest, SoundIsPublishedUnderTheNamesItsTagUses) {
+    namespace fs = std::filesystem;
+    const std::string folder = tmp.path + "/sounds", site = tmp.path + "/site";
+    fs::create_directories(folder);
+    fs::create_directories(site);
+    forms::testing::writeFile(folder + "/in.au", "entry sound");
+    forms::testing::writeFile(app->path() + "/SimpleSound1.class", "class");
+    ui::Sound& d = app->Sound();
+    d.Show();
+    driver.answerDialog(DialogAnswer::open(folder + "/in.au"));
+    driver.click(d.Command14);
+    d.Text1.setText(" in.au ");   // blanks typed around the browsed name
+    driver.answerMsgBox(forms::mb::OK);   // the information message
+    driver.answerMsgBox(forms::mb::OK);   // all files copied
+    driver.onModal<ui::Preview>([&](ui::Preview& p) {
+        driver.click(p.SSCommand7);
+        p.Dir1.setPath(site);
+        driver.selectText(p.Text3, 0, p.Text3.text().size());
+        driver.type(p.Text3, "sound");
+        driver.click(p.Command6);
+        driver.close(p);
+    });
+    driver.click(d.Command2);
+    EXPECT_EQ(forms::testing::readFile(site + "/in.au"), "entry sound");
+    EXPECT_FALSE(fs::exists(site + "/ in.au "));
+    EXPECT_NE(forms::testing::readFile(site + "/sound.html").find(upperParam("ENTERSOUND", "in.au")), std::string::npos);
+    EXPECT_EQ(forms::testing::readFile(site + "/SimpleSound1.class"), "class");
 }
 
 TEST_F(EffectTest, SoundWithNeitherFileAsksForOne) {

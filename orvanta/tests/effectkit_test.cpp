@@ -79,6 +79,22 @@ TEST(EffectRules, LineShapesAndQuotesInsideValues) {
     EXPECT_EQ(startTagQuotedSize("Lake.class", "1\"0", "80"), "<APPLET CODE=Lake.class WIDTH=\"1&quot;0\" HEIGHT=\"80\">");
 }
 
+TEST(EffectRules, LinesAreWrittenWhenTheirConditionHoldsEachWithItsLineEnd) {
+    std::string typed = "  ";
+    const auto value = [&] { return typed; };
+    const auto set = [&] { return !typed.empty(); };
+    const std::vector<Line> lines = {raw(fixed("<APPLET CODE=X.class>")),
+                                     paramLine(Shape::Upper, "A", value, set),
+                                     paramLine(Shape::QuotedName, "b", fixed("2"), [] { return false; }),
+                                     raw(fixed(EndTag))};
+    // A box holding only blanks is set: its line is written with the blanks.
+    EXPECT_EQ(buildCode(lines), "<APPLET CODE=X.class>\r\n<PARAM NAME=A VALUE=\"  \">\r\n</APPLET>\r\n");
+    typed.clear();
+    EXPECT_EQ(buildCode(lines), "<APPLET CODE=X.class>\r\n</APPLET>\r\n");
+    EXPECT_EQ(buildCode({raw(fixed("<HTML>")), lastLine("</HTML>")}), "<HTML>\r\n</HTML>");
+    EXPECT_EQ(paragraphs("One.", "Two."), "One.\r\n\r\nTwo.");
+}
+
 // --- the colour picker and the file browser, through the dialogs that use them
 
 TEST_F(EffectTest, PickedColourIsWrittenAsThreeNumbersOrOneAndTheLabelBecomesASwatch) {
