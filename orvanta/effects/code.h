@@ -65,6 +65,17 @@ private:
 };
 
 // ---- Done as data ----------------------------------------------------------------------------
+// A dialog's Done, for example (EffectDialog::runDone runs it, message and preview included):
+//   DoneSpec spec;
+//   spec.checks = {needAll({Text1, Text2}, "Applet width and height ...", &Text1)};
+//   spec.lines = {raw([this] { return startTagHeightFirst("X.class", Text2.text(), Text1.text()); }),
+//                 paramLine(Shape::Upper, "FONTNAME", valueOf(Combo1), ifSet(Combo1)),
+//                 paramLine(Shape::Upper, "BGCOLOR", valueOf(Combo4, colourValue), ifSet(Combo4)),
+//                 raw(fixed(EndTag))};
+//   spec.message = "You will need to include ...";
+//   spec.classFiles = {"X.class"};
+//   spec.files = {{Box(Text17), 0}};
+//   runDone(spec);
 // One check of Done, in order: when `fails` answers true the message shows, the focus goes to
 // `focus` (when given) and Done stops; a warning shows its message and Done goes on.
 struct Check {
