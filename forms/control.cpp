@@ -146,6 +146,8 @@ int Control::userKey(int keyCode, int shiftState, int keyAscii) {
         runtime().requestHelp(f, this);
         code = 0;
     }
+    if (code == 27 && shiftState == 0 && f.loaded())
+        if (Control* b = f.escapeFallbackButton()) { b->userClick(); return 0; }
     if (code == 9 && !takesTab() && (shiftState & ~1) == 0) {
         focusNext(shiftState & 1);
         code = 0;

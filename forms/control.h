@@ -95,6 +95,10 @@ public:
     void setTag(std::string t) { tag_ = std::move(t); }
     const std::string& toolTipText() const { return toolTip_; }
     void setToolTipText(std::string t) { toolTip_ = std::move(t); notify(Prop::Other); }
+    // The program shows this control's tip in a box of its own: the window system's tip stays
+    // away (the tip text still describes the control to a screen reader).
+    bool drawsOwnTip() const { return drawsOwnTip_; }
+    void setDrawsOwnTip(bool b) { drawsOwnTip_ = b; }
     int tabIndex() const { return tabIndex_; }
     void setTabIndex(int i) { tabIndex_ = i; }
     bool tabStop() const { return tabStop_; }
@@ -167,7 +171,7 @@ private:
     bool visible_ = true, enabled_ = true;
     std::string tag_, toolTip_;
     int tabIndex_ = 0;
-    bool tabStop_ = true;
+    bool tabStop_ = true, drawsOwnTip_ = false;
     int helpContextID_ = 0;
     int mousePointer_ = 0;
     Font font_;

@@ -1,6 +1,8 @@
 #include "forms/form.h"
 
 #include <algorithm>
+#include <cctype>
+#include "forms/controls.h"
 #include "forms/runtime.h"
 
 namespace forms {
@@ -229,11 +231,33 @@ int Form::userKey(int keyCode, int shiftState, int keyAscii) {
     int code = keyCode;
     onKeyDown(code, shiftState);
     if (code == 112 && shiftState == 0) runtime_->requestHelp(*this, nullptr);
+    if (code == 27 && shiftState == 0)
+        if (Control* b = escapeFallbackButton()) { b->userClick(); return 0; }
     int ch = keyAscii;
     if (ch) onKeyPress(ch);
     int up = keyCode;
     onKeyUp(up, shiftState);
     return ch;
+}
+
+Control* Form::escapeFallbackButton() const {
+    if (mdiChild_ || isMDIForm() || !loaded() || !visible()) return nullptr;
+    const bool dialog = modal_ || borderStyle_ == 1 || borderStyle_ == 3 || borderStyle_ == 4;
+    if (!dialog) return nullptr;
+    auto plain = [](const std::string& caption) {
+        std::string t;
+        for (char ch : caption)
+            if (ch != '&') t += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return t;
+    };
+    std::vector<CommandButton*> buttons;
+    for (Control* c : controls_)
+        if (auto* b = dynamic_cast<CommandButton*>(c); b && b->effectivelyVisible() && b->effectivelyEnabled()) {
+            if (b->isCancel() || plain(b->caption()) == "cancel") return b;
+            buttons.push_back(b);
+        }
+    if (buttons.size() == 1 && plain(buttons.front()->caption()) == "ok") return buttons.front();
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -106,6 +106,9 @@ public:
     Menu* menuForShortcut(int keyCode, int shiftState);
     // A key pressed while the form itself has the focus (no control to take it).
     int userKey(int keyCode, int shiftState, int keyAscii);
+    // The button Escape presses in a dialog that has no cancel button: the first one captioned
+    // "Cancel", else the only button when it is "OK"; nullptr for windows that are no dialog.
+    Control* escapeFallbackButton() const;
 
     Event<> onLoad;
     Event<> onActivate;

@@ -36,7 +36,12 @@ HelpResult Help::show(const std::string& helpFile, long topic) {
     HelpResult result = HelpResult::NotInstalled;
     if (!page.empty()) {
         // A browser that cannot be started counts as help that cannot be shown.
-        if (base::tryStep([&] { launcher_.open(page); })) result = HelpResult::Shown;
+        const std::string browser = browserCommand_ ? browserCommand_() : std::string();
+        const bool shown = base::tryStep([&] {
+            if (browser.empty()) launcher_.open(page);
+            else launcher_.start(substituteArgument(splitCommandLine(browser), page));
+        });
+        if (shown) result = HelpResult::Shown;
     }
     calls_.push_back(Call{helpFile, topic, result});
     return result;

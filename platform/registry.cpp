@@ -439,8 +439,10 @@ struct Registry::Impl {
             if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) c = '_';
         if (stem.empty()) stem = "program";
         std::string file = base::joinPath(opt.desktopFolder, stem + "-edit.desktop");
+        // Offered under "Open With" only, never as a second launcher in the application menu; the
+        // icon is the program's own from the icon theme.
         std::string content = "[Desktop Entry]\nType=Application\nName=" + oneLine(text) +
-                              "\nExec=" + exec + "\nMimeType=text/html;\nTerminal=false\n";
+                              "\nExec=" + exec + "\nIcon=" + stem + "\nMimeType=text/html;\nNoDisplay=true\nTerminal=false\n";
         try {
             if (base::fileExists(file) && base::readFileBytes(file, 1 << 20) == content) {
                 lastDesktopEntry = file;

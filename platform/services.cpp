@@ -58,7 +58,8 @@ std::unique_ptr<Services> Services::forUser(const std::string& programName,
     options.settings = s->settings.get();
     s->registry = std::make_unique<Registry>(options);
     s->dde = std::make_unique<NoDde>();
-    s->help = std::make_unique<Help>(*s->launcher);
+    Registry* registry = s->registry.get();
+    s->help = std::make_unique<Help>(*s->launcher, [registry] { return registry->browserCommand(); });
     s->clock = std::make_unique<Clock>();
     s->fonts = std::make_unique<Fonts>();
     {

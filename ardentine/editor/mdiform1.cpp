@@ -149,7 +149,10 @@ void MDIForm1::layOutDesign() {
     // The buttons without text get their tip as their accessible description (the Qt view reads
     // the tool-tip text); the yellow tip box stays the one shown.
     for (const ToolbarTip& tip : ToolbarTips())
-        if (forms::Control* c = findControl(tip.button, tip.index)) c->setToolTipText(base::Trim(tip.text));
+        if (forms::Control* c = findControl(tip.button, tip.index)) {
+            c->setToolTipText(base::Trim(tip.text));
+            c->setDrawsOwnTip(true);
+        }
 
     // Tab strip and its six pages.
     // Wider than the old design's 4530, so that all six tabs show with today's tab padding.

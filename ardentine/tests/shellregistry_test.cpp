@@ -69,7 +69,9 @@ TEST_F(RegistryRoutines, ShellVerbOffersTheProgramForHtmlFiles) {
     const std::string entry = ss.str();
     EXPECT_NE(entry.find("Name=Edit with Ardentine"), std::string::npos) << entry;
     EXPECT_NE(entry.find("MimeType=text/html;"), std::string::npos) << entry;
-    EXPECT_EQ(entry.find("NoDisplay=true"), std::string::npos) << entry;
+    // Under "Open With" only, never a second entry in the application menu.
+    EXPECT_NE(entry.find("\nNoDisplay=true\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nIcon=ardentine\n"), std::string::npos) << entry;
 }
 
 } // namespace

@@ -151,14 +151,18 @@ Runtime& ControlPeerBase::rt() const { return c_.runtime(); }
 void ControlPeerBase::watch(QWidget* w) {
     if (!w) return;
     w->installEventFilter(this);
-    if (auto* sa = qobject_cast<QAbstractScrollArea*>(w)) sa->viewport()->installEventFilter(this);
+    // Moves without a button down reach the model too, for the programs' hover texts.
+    w->setMouseTracking(true);
+    if (auto* sa = qobject_cast<QAbstractScrollArea*>(w)) {
+        sa->viewport()->installEventFilter(this);
+        sa->viewport()->setMouseTracking(true);
+    }
 }
 
 void ControlPeerBase::start(QWidget* w) {
     w_ = w;
     const QString name = qs(c_.fullName());
     w->setObjectName(name);
-    w->setAccessibleName(name);
     watch(w);
     if (c_.onOLEDragDrop || c_.onDragDrop || c_.form().onOLEDragDrop) {
         w->setAcceptDrops(true);
@@ -236,6 +240,7 @@ void ControlPeerBase::changed(Prop p) {
     default: break;
     }
     update(p);
+    if (w_ && (p == Prop::Caption || p == Prop::Other || p == Prop::Picture)) describeAfterChange(c_, w_);
 }
 
 void ControlPeerBase::focus() {
@@ -367,6 +372,10 @@ bool ControlPeerBase::eventFilter(QObject* o, QEvent* e) {
         }
         break;
     }
+    case QEvent::ToolTip:
+        // The program shows this tip in a box of its own.
+        if (c_.drawsOwnTip()) return true;
+        break;
     case QEvent::MouseButtonDblClick:
         if (clicksByMouse(c_)) {
             Control* c = &c_;

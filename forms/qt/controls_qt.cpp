@@ -50,28 +50,6 @@ protected:
         if (syncing_) return;
         userCall(rt(), std::forward<F>(fn));
     }
-    // Check boxes and option buttons: a click reaches the model as the user's click. Assistive
-    // technology can also toggle the widget without any press (its Toggle action); that change
-    // must reach the model the same way, or widget and model part.
-    void wireToggles(QAbstractButton* b, std::function<void()> pushValue) {
-        auto pressing = std::make_shared<bool>(false);
-        auto click = [this, pushValue] {
-            QPointer<ControlPeerBase> self(this);
-            C* c = &m();
-            user([c] { c->userClick(); });
-            if (self) pushValue();
-        };
-        QObject::connect(b, &QAbstractButton::pressed, this, [pressing] { *pressing = true; });
-        QObject::connect(b, &QAbstractButton::released, this, [pressing] { *pressing = false; });
-        QObject::connect(b, &QAbstractButton::clicked, this, [pressing, click] {
-            *pressing = false;
-            click();
-        });
-        QObject::connect(b, &QAbstractButton::toggled, this, [this, pressing, click](bool) {
-            if (syncing_ || *pressing) return;
-            click();
-        });
-    }
 };
 
 QPixmap loadPicture(const std::string& path) {
@@ -130,7 +108,8 @@ public:
             start(e);
         } else {
             auto* e = new QLineEdit(parent);
-            QObject::connect(e, &QLineEdit::textEdited, this, [this] { userEdited(); });
+            // textChanged, not textEdited: a text set through assistive technology is an edit too.
+            QObject::connect(e, &QLineEdit::textChanged, this, [this] { userEdited(); });
             QObject::connect(e, &QLineEdit::cursorPositionChanged, this, [this] { userSelected(); });
             QObject::connect(e, &QLineEdit::selectionChanged, this, [this] { userSelected(); });
             start(e);
@@ -252,22 +231,16 @@ public:
 protected:
     void update(Prop p) override {
         switch (p) {
-        case Prop::Caption: w()->setText(qs(m().caption())); describe(); break;
+        case Prop::Caption: w()->setText(qs(m().caption())); break;
         case Prop::Picture: {
             QPixmap pm = loadPicture(m().picture());
             w()->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
             if (!pm.isNull()) w()->setIconSize(pm.size());
-            describe();
             break;
         }
-        case Prop::Other: describe(); w()->setDefault(m().isDefault()); break;
+        case Prop::Other: w()->setDefault(m().isDefault()); break;
         default: break;
         }
-    }
-    void describe() {
-        // A picture button without text is found by its tip.
-        const bool pictureOnly = m().caption().empty() && !m().picture().empty();
-        w()->setAccessibleDescription(pictureOnly ? qs(m().toolTipText()) : QString());
     }
 };
 
@@ -277,10 +250,22 @@ public:
     void create(QWidget* parent) {
         auto* b = new QCheckBox(parent);
         b->setTristate(true);
-        wireToggles(b, [this] { pushValue(); });
+        // Any change of the box that the model did not make is the user's click: the mouse, the
+        // keyboard, or an assistive technology toggling it.
+        QObject::connect(b, &QCheckBox::stateChanged, this, [this](int) {
+            if (syncing_ || viewValue() == m().value()) return;
+            QPointer<ControlPeerBase> self(this);
+            CheckBox* c = &m();
+            user([c] { c->userClick(); });
+            if (self) pushValue();
+        });
         start(b);
     }
 protected:
+    int viewValue() const {
+        Qt::CheckState s = w()->checkState();
+        return s == Qt::Checked ? 1 : s == Qt::PartiallyChecked ? 2 : 0;
+    }
     void pushValue() {
         SyncGuard g(syncing_);
         int v = m().value();
@@ -299,7 +284,14 @@ public:
         auto* b = new QRadioButton(parent);
         // The model keeps one choice per container.
         b->setAutoExclusive(false);
-        wireToggles(b, [this] { pushValue(); });
+        // As with check boxes, every change the model did not make is a click.
+        QObject::connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (syncing_ || on == m().value()) return;
+            QPointer<ControlPeerBase> self(this);
+            OptionButton* c = &m();
+            user([c] { c->userClick(); });
+            if (self) pushValue();
+        });
         start(b);
     }
 protected:

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QPixmap>
@@ -152,6 +153,22 @@ int dockOf(const Control& c) {
 
 ClientWidget::ClientWidget(FormPeerImpl& peer, QWidget* parent) : QWidget(parent), peer_(peer) {
     setAttribute(Qt::WA_StyledBackground, false);
+    setMouseTracking(true);
+}
+
+void ClientWidget::mouseMoveEvent(QMouseEvent* e) {
+    // The form's own MouseMove is for its bare area: a move over a control is that control's,
+    // even when the control lets the event come up to here.
+    Form& f = peer_.form();
+    const QPoint p = e->position().toPoint();
+    if (!f.onMouseMove || childAt(p)) { QWidget::mouseMoveEvent(e); return; }
+    int b = 0;
+    if (e->buttons() & Qt::LeftButton) b |= mouse::Left;
+    if (e->buttons() & Qt::RightButton) b |= mouse::Right;
+    if (e->buttons() & Qt::MiddleButton) b |= mouse::Middle;
+    const int s = shiftStateOf(e->modifiers());
+    Form* form = &f;
+    userCall(f.runtime(), [&] { form->onMouseMove(b, s, twips(p.x()), twips(p.y())); });
 }
 
 void ClientWidget::relayout() {
@@ -338,7 +355,9 @@ void FormPeerImpl::applyGeometry() {
 void FormPeerImpl::userResized() {
     QWidget* w = window();
     if (!w || !w->isVisible()) return;
-    if (form_.windowState() != 0) return;     // a maximized or minimized window keeps its restore size
+    // A maximized window (or one the window manager sized) still tells the model the size it
+    // has on screen; only a minimized one keeps the last, since it shows no inner area.
+    if (form_.windowState() == 1 || w->isMinimized()) return;
     QSize s = w->size();
     if (s == pushedSize_) return;
     pushedSize_ = s;

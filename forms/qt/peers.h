@@ -119,6 +119,14 @@ struct SyncGuard {
 
 std::unique_ptr<ControlPeer> makeControlPeer(QtBackend& be, Control& c, QWidget* parent);
 
+// Accessibility: the name a screen reader speaks (what a sighted user reads on or beside the
+// control), the tool tip as description, and the label in front as a labelled-by relation.
+QString accessibleNameOf(const Control& c);
+const Label* labelOf(const Control& c);
+void describeForAccessibility(const Control& c, QWidget* w);
+// Also renames the control a label names when it is that label that changed.
+void describeAfterChange(const Control& c, QWidget* w);
+
 // Key presses: which widget got one first (installed once on the application).
 void watchKeys();
 // A control's peer took this key press already (the form's window leaves it alone).
@@ -138,6 +146,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
 private:
     FormPeerImpl& peer_;
 };

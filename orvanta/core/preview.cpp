@@ -75,6 +75,9 @@ Preview::Preview(App& a)
         b.setContainer(&Picture1);
         b.move(ButtonLeft, ButtonTop[n - 1], ButtonWidth, ButtonHeight);
         b.setPicture(App::picture(pictures[n - 1]));
+        // The yellow tip box below is this button's tip; the text also names it to a screen reader.
+        b.setToolTipText(Tips[static_cast<std::size_t>(n - 1)].text);
+        b.setDrawsOwnTip(true);
     }
 
     // Banner.

@@ -1,6 +1,8 @@
 #include "platform/registry.h"
 
 #include <sys/stat.h>
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include "platform/settings.h"
 #include "tempdir.h"
@@ -126,8 +128,15 @@ TEST_F(RegistryTest, TheEditVerbPutsTheProgramInOpenWith) {
     EXPECT_EQ(reg->lastDesktopEntry(), entry);
     EXPECT_EQ(get(entry),
               "[Desktop Entry]\nType=Application\nName=Edit with Ardentine\n"
-              "Exec=\"/opt/my apps/ardentine\" %f\nMimeType=text/html;\nTerminal=false\n");
-    EXPECT_EQ(get(entry).find("NoDisplay"), std::string::npos);
+              "Exec=\"/opt/my apps/ardentine\" %f\nIcon=ardentine\nMimeType=text/html;\nNoDisplay=true\n"
+              "Terminal=false\n");
+    // The editor sets the verb on every start: an entry that says the same is left alone, so the
+    // desktop does not rebuild its menus each time.
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(entry, old);
+    reg->writeString(HKEY_CLASSES_ROOT, "htmlfile\\shell\\Edit_with_Ardentine\\command", "",
+                     "\"/opt/my apps/ardentine\" %1");
+    EXPECT_EQ(std::filesystem::last_write_time(entry), old);
     // Characters the Exec line reserves are quoted and escaped.
     reg->writeString(HKEY_CLASSES_ROOT, "htmlfile\\shell\\Edit_with_Ardentine\\command", "",
                      "\"/opt/$x/ardentine\" \"%1\"");

@@ -1,6 +1,7 @@
 #include "platform/services.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
@@ -131,4 +132,53 @@ TEST_F(ServicesTest, SoundPlaysThroughAnInstalledPlayerAsAnArgumentVector) {
     EXPECT_FALSE(sound.play(wav));  // no player installed: nothing happens
     ::setenv("PATH", saved.c_str(), 1);
     EXPECT_EQ(launcher.started, (std::vector<std::vector<std::string>>{{player, "-q", wav}}));
+}
+
+// F1 on a fresh desktop, where the only handler for HTML files may be our own editor's "Edit
+// with" entry: the page goes to a browser by name, as one argument, blanks and all.
+TEST_F(ServicesTest, HelpGoesToTheUsersBrowserNeverToTheDesktopsHtmlHandler) {
+    put(path("prog dir/ardenhelp-10.html"), "<html></html>");
+    const std::string record = path("browser-args.txt");
+    const std::string browser = path("bin/my-browser");
+    put(browser, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + record + ".part'; done\nmv '" +
+                     record + ".part' '" + record + "'\n");
+    ::chmod(browser.c_str(), 0755);
+    const std::string opener = path("bin/xdg-open");
+    put(opener, "#!/bin/sh\ntouch '" + path("xdg-open-ran") + "'\n");
+    ::chmod(opener.c_str(), 0755);
+    struct Case { const char* what; std::string browserVariable; };
+    for (const Case& c : {Case{"$BROWSER names it", browser}, Case{"found on the search path", ""}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(record);
+        Registry::Options o;
+        o.storeFile = path("config/registry.ini");
+        o.desktopFolder = path("applications");
+        o.useProcessEnvironment = false;
+        o.browserVariable = c.browserVariable;
+        // Without $BROWSER: x-www-browser is the first name looked for.
+        if (c.browserVariable.empty()) {
+            std::filesystem::create_directories(path("bin2"));
+            std::filesystem::copy_file(browser, path("bin2/x-www-browser"), std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(opener, path("bin2/xdg-open"), std::filesystem::copy_options::overwrite_existing);
+            o.searchPath = path("bin2");
+        } else {
+            o.searchPath = path("bin");
+        }
+        Registry registry(o);
+        ProcessLauncher launcher;
+        Help help(launcher, [&registry] { return registry.browserCommand(); });
+        ASSERT_EQ(help.show(path("prog dir/ardenhelp.hlp"), 10), HelpResult::Shown);
+        for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i) ::usleep(10000);
+        EXPECT_EQ(get(record), path("prog dir/ardenhelp-10.html") + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("xdg-open-ran")));
+}
+
+TEST_F(ServicesTest, HelpWithNoBrowserFoundAsksTheDesktop) {
+    put(path("prog/ardenhelp.html"), "<html></html>");
+    RecordingLauncher launcher;
+    Help help(launcher, [] { return std::string(); });
+    EXPECT_EQ(help.show(path("prog/ardenhelp.hlp")), HelpResult::Shown);
+    EXPECT_EQ(launcher.opened, (std::vector<std::string>{path("prog/ardenhelp.html")}));
+    EXPECT_TRUE(launcher.started.empty());
 }

@@ -206,7 +206,6 @@ TEST_F(QtForms, EveryControlHasAWidgetNamedAndPlacedAsDesigned) {
         QWidget* w = find(e.name);
         ASSERT_NE(w, nullptr) << e.name;
         EXPECT_TRUE(w->inherits(e.type)) << e.name << " is a " << w->metaObject()->className();
-        EXPECT_EQ(w->accessibleName(), QString(e.name));
         Control* c = f.findControl(e.name);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(w->geometry(), QRect(c->left() / 15, c->top() / 15, c->width() / 15, c->height() / 15)) << e.name;
@@ -251,7 +250,7 @@ TEST_F(QtForms, EveryControlHasAWidgetNamedAndPlacedAsDesigned) {
     three.setVisible(true);
     QPushButton* b = find<QPushButton>("cmdTool(3)");
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->accessibleName(), "cmdTool(3)");
+    EXPECT_EQ(b->accessibleName(), "Three");
     EXPECT_EQ(b->text(), "Three");
     EXPECT_TRUE(b->isVisible());
 
