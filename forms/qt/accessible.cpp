@@ -1,11 +1,70 @@
 // What a screen reader says of a control: the text a sighted user reads beside or on it. The
 // object name stays the control name, so automation still finds the control by it.
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
+#include <QRadioButton>
 #include <QWidget>
 #include "forms/qt/peers.h"
 #include "forms/qt/util.h"
 
 namespace forms::qt {
+
+// An option button. Its group is the model's (one choice per container), so Qt's own exclusivity
+// is off, and with it Qt would call the button a check box: this class lets the accessibility
+// factory below give it the radio-button role.
+class OptionWidget : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionWidget(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+};
+
+namespace {
+
+class OptionAccessible : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
+    QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty()) s = stripMnemonic(button()->text());
+        return s;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        // Choosing an option that is chosen already changes nothing, as a click on it does not.
+        if (action == pressAction() || action == toggleAction()) {
+            if (button()->isEnabled() && !button()->isChecked()) button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* optionFactory(const QString& className, QObject* o) {
+    if (className == QLatin1String("forms::qt::OptionWidget") && o && o->isWidgetType())
+        return new OptionAccessible(static_cast<QWidget*>(o));
+    return nullptr;
+}
+
+} // namespace
+
+QRadioButton* newOptionWidget(QWidget* parent) {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(optionFactory);
+        installed = true;
+    }
+    return new OptionWidget(parent);
+}
 
 namespace {
 
@@ -109,3 +168,5 @@ void describeAfterChange(const Control& c, QWidget* w) {
 }
 
 } // namespace forms::qt
+
+#include "accessible.moc"

@@ -281,9 +281,8 @@ class OptionPeer : public Peer<OptionButton, QRadioButton> {
 public:
     using Peer::Peer;
     void create(QWidget* parent) {
-        auto* b = new QRadioButton(parent);
         // The model keeps one choice per container.
-        b->setAutoExclusive(false);
+        QRadioButton* b = newOptionWidget(parent);
         // As with check boxes, every change the model did not make is a click.
         QObject::connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (syncing_ || on == m().value()) return;

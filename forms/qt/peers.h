@@ -16,6 +16,7 @@
 class QMenu;
 class QAction;
 class QMenuBar;
+class QRadioButton;
 
 namespace forms::qt {
 
@@ -122,6 +123,8 @@ std::unique_ptr<ControlPeer> makeControlPeer(QtBackend& be, Control& c, QWidget*
 // Accessibility: the name a screen reader speaks (what a sighted user reads on or beside the
 // control), the tool tip as description, and the label in front as a labelled-by relation.
 QString accessibleNameOf(const Control& c);
+// An option button's widget, announced as a radio button.
+QRadioButton* newOptionWidget(QWidget* parent);
 const Label* labelOf(const Control& c);
 void describeForAccessibility(const Control& c, QWidget* w);
 // Also renames the control a label names when it is that label that changed.
