@@ -15,7 +15,9 @@ App::App(std::unique_ptr<forms::Runtime> rt, std::unique_ptr<platform::Services>
     : runtime(std::move(rt)),
       services(std::move(svc)),
       args(std::move(arguments)),
-      CommandLine(base::join(args, " ")),
+      // A relative path means the folder the program was started in: made absolute now, before
+      // start-up moves to the working folder.
+      CommandLine(base::absoluteFromStartFolder(base::join(args, " "))),
       MDIForm1([this] { return std::make_unique<ui::MDIForm1>(*this); }),
       mainmenu([this] { return std::make_unique<ui::mainmenu>(*this); }),
       DailyTip([this] { return std::make_unique<ui::DailyTip>(*this); }),

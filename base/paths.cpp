@@ -71,6 +71,14 @@ bool isDriveRoot(std::string_view path) {
 
 bool isAbsolutePath(std::string_view path) { return !path.empty() && path.front() == '/'; }
 
+std::string absoluteFromStartFolder(std::string_view path) {
+    if (path.empty() || isAbsolutePath(path)) return std::string(path);
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (ec) return std::string(path);
+    return (here / std::filesystem::path(std::string(path))).lexically_normal().string();
+}
+
 bool pathExists(const std::string& path) {
     struct stat st;
     return !path.empty() && ::stat(path.c_str(), &st) == 0;

@@ -27,6 +27,9 @@ std::string addSlash(std::string_view path);
 std::string removeTrailingSlash(std::string_view path); // never empties "/"
 bool isDriveRoot(std::string_view path);                // "/" (also "//")
 bool isAbsolutePath(std::string_view path);
+// A path given on the command line, made absolute against the current folder (the one the
+// program was started in); "" and absolute paths stay as they are.
+std::string absoluteFromStartFolder(std::string_view path);
 
 // File system questions; none of them throws.
 bool pathExists(const std::string& path);   // file or folder

@@ -260,6 +260,14 @@ void MDIForm1::layOutBars() {
     Picture3_Resize();
 }
 
+int MDIForm1::barsWidth() const {
+    // The right edge of the tool bar's and the status bar's contents, and a margin.
+    int right = 0;
+    for (forms::Control* c : controls())
+        if (c->container() == &Picture1 || c->container() == &Picture2) right = std::max(right, c->left() + c->width());
+    return right + 120;
+}
+
 void MDIForm1::rememberNormalBounds() {
     if (windowState() == 0) normal_ = {left(), top(), width(), height()};
 }
@@ -298,10 +306,24 @@ void MDIForm1::MDIForm_Load() {
     tryStep([&] { TabStrip1.setSelectedIndex(1); });
     // 4. The settings.
     tryStep([&] { LoadSettings(app); });
-    // 5. Place and size, then shown. A place off the screen comes back on it.
+    // 5. Place and size, then shown. A place off the screen comes back on it. With no size stored
+    // (the first start) the window opens wide enough for its bars and three quarters of the
+    // screen high, centred; a stored size too small to use (a hand-edited "-5") is brought back
+    // to that size.
     tryStep([&] {
         int l = s.WindowLeft, t = s.WindowTop, w = s.WindowWidth, h = s.WindowHeight;
         const forms::ScreenInfo screen = app.runtime->screen();
+        const int wide = std::min(screen.width, barsWidth() + (width() - scaleWidth()));
+        const int high = screen.height * 3 / 4;
+        if (app.GetSetting("Window", "WindowXSize", "").empty() && app.GetSetting("Window", "WindowYSize", "").empty()) {
+            w = wide;
+            h = high;
+            l = (screen.width - w) / 2;
+            t = (screen.height - h) / 2;
+        }
+        constexpr int smallest = 1500;   // a caption, a menu bar and a little of the tool bar
+        if (w < smallest) w = wide;
+        if (h < smallest) h = high;
         constexpr int grip = 240;   // enough of the caption to take hold of
         if (l + w < grip || l > screen.width - grip || t < -60 || t > screen.height - grip) {
             l = 0;

@@ -149,6 +149,7 @@ private:
     void layOutBars();
     void wireTips();
     void rememberNormalBounds();
+    int barsWidth() const;   // what the tool bar and status bar need (twips)
     static std::array<forms::Menu*, 5> recentFileItems(forms::Menu& file);
     Bounds normal_;
 };

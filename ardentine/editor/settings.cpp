@@ -5,6 +5,7 @@
 #include "ardentine/editor/form2.h"
 #include "ardentine/editor/mdiform1.h"
 #include "base/error.h"
+#include "base/paths.h"
 #include "base/strings.h"
 #include "forms/error.h"
 
@@ -51,8 +52,10 @@ void LoadSettings(App& app) {
         s.DocumentFontSize = leading16(size);
     });
     // 2. Folders.
-    tryStep([&] { s.WorkingFolder = get("Directory", "WorkingDirectory", NoPathChosen); });
-    tryStep([&] { s.ImageFolder = get("Directory", "ImageDirectory", NoPathChosen); });
+    // The design starts in "c:\": here that is the user's home folder.
+    const std::string home = base::addSlash(base::homeFolder());
+    tryStep([&] { s.WorkingFolder = get("Directory", "WorkingDirectory", home.c_str()); });
+    tryStep([&] { s.ImageFolder = get("Directory", "ImageDirectory", home.c_str()); });
     // 3. Programs.
     tryStep([&] { s.Browser1Path = get("Apps", "Browser", NoPathChosen); });
     tryStep([&] { s.Browser2Path = get("Apps", "Browser2", NoPathChosen); });

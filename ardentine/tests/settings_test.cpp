@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include "base/paths.h"
 
 namespace ardentine::testing {
 namespace {
@@ -25,7 +26,10 @@ TEST(SettingsTableTest, EveryKeyLoadsByItsRule) {
         {"Font", "FontName", nullptr, [](S s) { return s.DocumentFontName; }, "MS Sans Serif"},
         {"Font", "FontSize", nullptr, [](S s) { return num(s.DocumentFontSize); }, "10"},
         {"Font", "HTMLTagFont", nullptr, [](S s) { return s.TagFontName; }, "MS Sans Serif"},
-        {"Directory", "ImageDirectory", nullptr, [](S s) { return s.ImageFolder; }, "/"},
+        // The starting folders: the home folder.
+        {"Directory", "ImageDirectory", nullptr, [](S s) { return s.ImageFolder; }, base::addSlash(base::homeFolder())},
+        {"Directory", "WorkingDirectory", nullptr, [](S s) { return s.WorkingFolder; }, base::addSlash(base::homeFolder())},
+        {"Directory", "WorkingDirectory", "/", [](S s) { return s.WorkingFolder; }, "/"},
         {"Apps", "Browser", nullptr, [](S s) { return s.Browser1Path; }, "/"},
         {"Apps", "PrinterProgram", nullptr, [](S s) { return s.PrintProgramPath; }, "/"},
         {"Window", "LeftXCoord", nullptr, [](S s) { return num(s.WindowLeft); }, "0"},
@@ -155,10 +159,12 @@ TEST(SettingsTableTest, OnlyTheOwningCommandsWrite) {
     s.store("Miscellaneous", "DailyTipNumber", "7");
     s.start();
     s.driver.chooseMenu(s.app->MDIForm1(), "mnuFileExit");
-    EXPECT_EQ(s.stored("Window", "LeftXCoord"), " 0");
-    EXPECT_EQ(s.stored("Window", "LeftYCoord"), " 0");
-    EXPECT_EQ(s.stored("Window", "WindowXSize"), " 5000");
-    EXPECT_EQ(s.stored("Window", "WindowYSize"), " 5000");
+    // The first start's place and size: centred on the 1024 x 768 screen, as wide as the bars,
+    // three quarters of the screen high.
+    EXPECT_EQ(s.stored("Window", "LeftXCoord"), " 2400");
+    EXPECT_EQ(s.stored("Window", "LeftYCoord"), " 1440");
+    EXPECT_EQ(s.stored("Window", "WindowXSize"), " 10560");
+    EXPECT_EQ(s.stored("Window", "WindowYSize"), " 8640");
     // The tip is off: its number is not touched; nothing else is written at the end.
     EXPECT_EQ(s.stored("Miscellaneous", "DailyTipNumber"), "7");
     EXPECT_EQ(s.stored("Miscellaneous", "TagCase"), "<missing>");

@@ -340,6 +340,14 @@ void Driver::advance(int ms) {
 
 std::int64_t Driver::now() const { return link_->backend ? link_->backend->now() : 0; }
 
+void Driver::setScreen(int widthPx, int heightPx) {
+    if (!link_->backend) return;
+    ScreenInfo s;
+    s.width = widthPx * s.twipsPerPixelX;
+    s.height = heightPx * s.twipsPerPixelY;
+    link_->backend->setScreen(s);
+}
+
 // ---------------------------------------------------------------------------------------------
 // answers
 

@@ -81,6 +81,7 @@ public:
     void selectText(TextBox& box, std::size_t start, std::size_t length);
     void advance(int ms);                                // timers on the virtual clock
     std::int64_t now() const;                            // virtual ms
+    void setScreen(int widthPx, int heightPx);           // the screen's size (1024 x 768 before)
 
     // --- answers for what the program will ask
     void answerMsgBox(int answer);                       // mb::Yes, mb::OK...

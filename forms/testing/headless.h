@@ -33,7 +33,8 @@ public:
     void timerChanged(Timer& t) override;
     std::string clipboardText() override { return clipboard_; }
     void setClipboardText(const std::string& t) override { clipboard_ = t; }
-    ScreenInfo screen() override { return ScreenInfo{}; }
+    ScreenInfo screen() override { return screen_; }
+    void setScreen(const ScreenInfo& s) { screen_ = s; }
     std::vector<std::string> screenFonts() override;
     bool keepUnloadedForms() const override { return true; }
 
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<DriverLink> link_;
     Runtime* runtime_ = nullptr;
     std::string clipboard_;
+    ScreenInfo screen_;
     std::int64_t now_ = 0;
     std::map<Timer*, Scheduled> timers_;
 };

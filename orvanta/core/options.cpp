@@ -1,6 +1,7 @@
 #include "orvanta/core/options.h"
 #include "ardentine/editor/shellregistry.h"
 #include "base/error.h"
+#include "base/paths.h"
 #include "orvanta/app.h"
 #include "orvanta/core/ovmain.h"
 
@@ -44,8 +45,13 @@ Options::Options(App& a) : forms::Form(*a.runtime, "Options"), app(a) {
 
 void Options::Form_Load() {
     base::tryStep([&] { CenterOnScreen(); });
-    base::tryStep([&] { Text4.setText(app.GetSetting("Apps", "Browser", NotSet)); });
-    base::tryStep([&] { Text1.setText(app.GetSetting("Apps", "HTMLEditor", NotSet)); });
+    // The design's "c:\" is its "no program chosen": here the box shows empty for it, for a
+    // drive root stored by an earlier run, and when nothing is stored.
+    auto chosen = [](const std::string& stored) {
+        return stored == NotSet || base::isDriveRoot(stored) ? std::string() : stored;
+    };
+    base::tryStep([&] { Text4.setText(chosen(app.GetSetting("Apps", "Browser", ""))); });
+    base::tryStep([&] { Text1.setText(chosen(app.GetSetting("Apps", "HTMLEditor", ""))); });
 }
 
 void Options::browseInto(forms::TextBox& box, const std::string& title) {

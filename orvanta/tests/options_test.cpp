@@ -32,13 +32,26 @@ protected:
 TEST_F(PreferencesTest, FreshStoreShowsNoProgramSetAndCancelStoresNothing) {
     withPreferences([&](ui::Options& o) {
         EXPECT_EQ(o.caption(), "Preferences");
-        EXPECT_EQ(o.Text4.text(), "c:\\");
-        EXPECT_EQ(o.Text1.text(), "c:\\");
+        EXPECT_EQ(o.Text4.text(), "");
+        EXPECT_EQ(o.Text1.text(), "");
         driver.type(o.Text4, "/usr/bin/firefox");
         driver.click(o.Command3);
     });
     EXPECT_EQ(stored("Browser"), "<missing>");
     EXPECT_EQ(stored("HTMLEditor"), "<missing>");
+}
+
+TEST_F(PreferencesTest, NoProgramChosenShowsAnEmptyBoxWhateverEarlierRunsStored) {
+    struct Case { const char* stored; const char* shown; };
+    for (const Case& c : {Case{"c:\\", ""}, Case{"/", ""}, Case{"", ""}, Case{"/usr/bin/web", "/usr/bin/web"}}) {
+        SCOPED_TRACE(c.stored);
+        app->services->settings->SaveSetting("Orvanta", "Apps", "Browser", c.stored);
+        withPreferences([&](ui::Options& o) {
+            EXPECT_EQ(o.Text4.text(), c.shown);
+            driver.click(o.Command3);
+        });
+        EXPECT_EQ(stored("Browser"), c.stored);
+    }
 }
 
 TEST_F(PreferencesTest, OkStoresExactlyWhatWasTyped) {
@@ -72,7 +85,7 @@ TEST_F(PreferencesTest, BrowseThenCancelEmptiesTheBoxAndOkStoresIt) {
         driver.click(o.Command1);
     });
     EXPECT_EQ(stored("Browser"), "");
-    EXPECT_EQ(stored("HTMLEditor"), "c:\\");
+    EXPECT_EQ(stored("HTMLEditor"), "");
     EXPECT_TRUE(driver.messages().empty());
 }
 
@@ -81,7 +94,7 @@ TEST_F(PreferencesTest, BrowseForTheEditorPutsThePickedPathInItsBox) {
         driver.answerDialog(DialogAnswer::open("/usr/local/bin/html editor"));
         driver.click(o.Command4);
         EXPECT_EQ(o.Text1.text(), "/usr/local/bin/html editor");
-        EXPECT_EQ(o.Text4.text(), "c:\\");
+        EXPECT_EQ(o.Text4.text(), "");
         EXPECT_EQ(app->OVMain().CommonDialog1.DialogTitle, "Browse For HTML Editor...");
         EXPECT_EQ(app->handoff.PickedProgramFile, "/usr/local/bin/html editor");
 
