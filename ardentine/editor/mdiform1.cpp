@@ -261,11 +261,14 @@ void MDIForm1::layOutBars() {
 }
 
 int MDIForm1::barsWidth() const {
-    // The right edge of the tool bar's and the status bar's contents, and a margin.
-    int right = 0;
-    for (forms::Control* c : controls())
-        if (c->container() == &Picture1 || c->container() == &Picture2) right = std::max(right, c->left() + c->width());
-    return right + 120;
+    // The right edge of the tool bar's contents, and of the status bar's, which shares the
+    // width with the file panel beside it; and a margin.
+    int tools = 0, status = 0;
+    for (forms::Control* c : controls()) {
+        if (c->container() == &Picture1) tools = std::max(tools, c->left() + c->width());
+        if (c->container() == &Picture2) status = std::max(status, c->left() + c->width());
+    }
+    return std::max(tools, status + Picture3.width()) + 120;
 }
 
 void MDIForm1::rememberNormalBounds() {

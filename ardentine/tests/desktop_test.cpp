@@ -41,10 +41,10 @@ TEST_F(DesktopTest, TheMainWindowOpensUsablySizedWhateverIsStored) {
         if (c.expectH == -1) EXPECT_EQ(m.height(), screenH * 3 / 4);
         else EXPECT_EQ(m.height(), c.expectH);
         if (c.expectW == 0) {
-            // The tab strip and the status panels show whole, with their margin.
+            // The tab strip shows whole, and so do the status panels beside the file panel.
             EXPECT_GE(m.scaleWidth(), m.TabStrip1.left() + m.TabStrip1.width() + 120);
-            EXPECT_GE(m.scaleWidth(), m.SSPanel1.left() + m.SSPanel1.width() + 120);
-            EXPECT_LE(m.width(), screenW / 2 + 1500);
+            EXPECT_GE(m.scaleWidth(), m.SSPanel1.left() + m.SSPanel1.width() + m.Picture3.width() + 120);
+            EXPECT_LE(m.width(), screenW);
         } else {
             EXPECT_EQ(m.width(), c.expectW);
         }

@@ -161,9 +161,9 @@ TEST(SettingsTableTest, OnlyTheOwningCommandsWrite) {
     s.driver.chooseMenu(s.app->MDIForm1(), "mnuFileExit");
     // The first start's place and size: centred on the 1024 x 768 screen, as wide as the bars,
     // three quarters of the screen high.
-    EXPECT_EQ(s.stored("Window", "LeftXCoord"), " 2400");
+    EXPECT_EQ(s.stored("Window", "LeftXCoord"), " 1920");
     EXPECT_EQ(s.stored("Window", "LeftYCoord"), " 1440");
-    EXPECT_EQ(s.stored("Window", "WindowXSize"), " 10560");
+    EXPECT_EQ(s.stored("Window", "WindowXSize"), " 11520");
     EXPECT_EQ(s.stored("Window", "WindowYSize"), " 8640");
     // The tip is off: its number is not touched; nothing else is written at the end.
     EXPECT_EQ(s.stored("Miscellaneous", "DailyTipNumber"), "7");

@@ -199,7 +199,7 @@ TEST_F(StartupTest, CancelInASavePromptStopsTheShutDownAndEarlierWindowsStayClos
     driver.answerMsgBox(mb::No);
     choose(doc(2), "FileExit");
     EXPECT_TRUE(app->runtime->ended());
-    EXPECT_EQ(stored("Window", "WindowXSize"), " 10560");   // the first start: as wide as its bars
+    EXPECT_EQ(stored("Window", "WindowXSize"), " 11520");   // the first start: as wide as its bars
 }
 
 TEST_F(StartupTest, TipOfTheDayShowsTheNextLineInTurn) {

@@ -353,6 +353,9 @@ bool ControlPeerBase::eventFilter(QObject* o, QEvent* e) {
             Control* c = &c_;
             userCall(rt(), [&] { c->onMouseMove(b, s, twips(p.x()), twips(p.y())); });
         }
+        // A move over a control is that control's alone: it does not go on up to its container
+        // or form, whose own MouseMove would undo the control's hover text at once.
+        if (me->buttons() == Qt::NoButton) return true;
         break;
     }
     case QEvent::MouseButtonRelease: {

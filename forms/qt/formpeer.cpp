@@ -362,7 +362,12 @@ void FormPeerImpl::userResized() {
     if (s == pushedSize_) return;
     pushedSize_ = s;
     int width, height;
-    if (sub_) {
+    if (sub_ && sub_->isMaximized() && client_) {
+        // A maximised child's frame and title bar are not the ones the model counts (the title
+        // goes to the frame's menu bar): its inner area is what the form gets.
+        width = twips(client_->width()) + (form_.width() - form_.scaleWidth());
+        height = twips(client_->height()) + (form_.height() - form_.scaleHeight());
+    } else if (sub_) {
         width = twips(s.width());
         height = twips(s.height());
     } else {
@@ -439,6 +444,8 @@ void FormPeerImpl::show() {
     }
     activate();
     if (client_) client_->relayout();
+    // A window shown maximised got its size before it was visible: the model hears it now.
+    userResized();
 }
 
 void FormPeerImpl::cascadeNew() {

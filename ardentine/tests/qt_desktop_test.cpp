@@ -1,0 +1,175 @@
+// The editor in real Qt windows (offscreen) as a desktop user meets it: the editor fills a
+// maximised and a resized document window, the file list follows the maximised main window,
+// the launch pad speaks its captions, the tool-bar tip comes up on a hover with no button down.
+// Pictures go to $ARDENTINE_SCREENSHOTS when it names a folder.
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include "ardentine/app.h"
+#include "ardentine/editor/form2.h"
+#include "ardentine/editor/mdiform1.h"
+#include "ardentine/editor/startwindows.h"
+#include "forms/qt/backend.h"
+#include "scripted_backend.h"
+
+namespace ardentine::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+QWidget* widget(const QString& name) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name) return top;
+        if (QWidget* w = top->findChild<QWidget*>(name)) return w;
+    }
+    return nullptr;
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) forms::qt::processEvents();
+}
+
+class QtDesktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tmp = fs::temp_directory_path() / ("ardentine-qt-desktop-" + std::to_string(::getpid()));
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "site");
+        std::ofstream(tmp / "site" / "index.htm") << "<HTML>\r\n<BODY>\r\n<P>Welcome</P>\r\n</BODY>\r\n</HTML>";
+        const char* where = std::getenv("ARDENTINE_SCREENSHOTS");
+        if (where && *where) shots = where;
+        static int argc = 1;
+        static char name[] = "ardentine_qt_tests";
+        static char* argv[] = {name, nullptr};
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        auto scripted = std::make_unique<ScriptedBackend>(forms::qt::makeBackend(argc, argv));
+        user = scripted.get();
+        auto services = platform::Services::forTesting(tmp.string(), ARDENTINE_DATA_DIR);
+        services->settings->SaveSetting("Ardentine", "Miscellaneous", "MainMenuBox", "off");
+        services->settings->SaveSetting("Ardentine", "Miscellaneous", "TipOfTheDay", "off");
+        services->settings->SaveSetting("Ardentine", "Directory", "WorkingDirectory", (tmp / "site").string());
+        app = std::make_unique<App>(std::make_unique<forms::Runtime>(std::move(scripted)), std::move(services),
+                                    std::vector<std::string>{(tmp / "site" / "index.htm").string()});
+        app->start();
+        settle();
+    }
+    void TearDown() override {
+        app.reset();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        fs::remove_all(tmp, ec);
+    }
+    void shoot(forms::Form& f, const char* name) {
+        if (shots.empty()) return;
+        fs::create_directories(shots);
+        ASSERT_TRUE(forms::qt::grab(f, (shots / name).string()));
+    }
+    // Every document window is named Form2: the workspace knows the active one.
+    static QMdiSubWindow* activeWindow() {
+        auto* area = qobject_cast<QMdiArea*>(widget("MDIForm1.Workspace"));
+        return area ? area->activeSubWindow() : nullptr;
+    }
+    // The editor of the active document window covers the window's inner area.
+    void editorFills(const char* how) {
+        SCOPED_TRACE(how);
+        QMdiSubWindow* sub = activeWindow();
+        ASSERT_NE(sub, nullptr);
+        QWidget* inner = sub->widget();
+        QWidget* editor = inner ? inner->findChild<QWidget*>("RichTextBox1") : nullptr;
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->pos(), QPoint(0, 0));
+        EXPECT_GE(editor->width(), inner->width() - 4);
+        EXPECT_GE(editor->height(), inner->height() - 12);
+        EXPECT_LE(editor->width(), inner->width());
+        EXPECT_LE(editor->height(), inner->height());
+    }
+
+    fs::path tmp, shots;
+    ScriptedBackend* user = nullptr;
+    std::unique_ptr<App> app;
+};
+
+TEST_F(QtDesktop, TheEditorFillsAMaximisedAndAResizedDocumentWindow) {
+    ui::MDIForm1& main = app->MDIForm1();
+    auto* window = qobject_cast<QMainWindow*>(widget("MDIForm1"));
+    ASSERT_NE(window, nullptr);
+    ui::Form2* doc = ActiveDocument(*app);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->windowState(), 2);
+    editorFills("the document opened maximised");
+
+    // The user maximises the main window: the workspace, the editor and the file list follow.
+    window->showMaximized();
+    settle();
+    EXPECT_EQ(main.windowState(), 2);
+    editorFills("in the maximised main window");
+    QWidget* files = widget("File1");
+    QWidget* client = widget("MDIForm1.Client");
+    ASSERT_TRUE(files && client);
+    const QPoint bottom = files->mapTo(client, QPoint(0, files->height()));
+    EXPECT_GT(bottom.y(), client->height() - 120);   // down to the status bar
+    EXPECT_GT(files->mapTo(client, QPoint(0, 0)).x(), client->width() / 2);
+    shoot(main, "ardentine-maximised.png");
+
+    // Restored and resized by hand.
+    QMdiSubWindow* sub = activeWindow();
+    ASSERT_NE(sub, nullptr);
+    sub->showNormal();
+    settle();
+    sub->resize(420, 260);
+    settle();
+    EXPECT_EQ(doc->windowState(), 0);
+    editorFills("resized by hand");
+    shoot(main, "ardentine-resized-document.png");
+    EXPECT_EQ(user->unexpected, 0);
+}
+
+TEST_F(QtDesktop, TheLaunchPadSpeaksItsCaptions) {
+    app->mainmenu().Show();
+    settle();
+    struct Case { const char* control; const char* name; };
+    for (const Case& c : {Case{"SSCommand2", "Start Ardentine Editor"}, Case{"SSCommand3", "For Beginners"},
+                          Case{"SSCommand1", "HTML Tutorial"}, Case{"SSCommand4", "How to Use Ardentine"},
+                          Case{"Check1", "Don't show this screen again"}}) {
+        SCOPED_TRACE(c.control);
+        QWidget* w = widget("mainmenu")->findChild<QWidget*>(c.control);
+        ASSERT_NE(w, nullptr);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QString(c.name));
+    }
+    shoot(app->mainmenu(), "ardentine-launch-pad.png");
+    app->mainmenu().Unload();
+}
+
+TEST_F(QtDesktop, TheToolBarTipComesUpWhenTheMouseRestsOnAButton) {
+    ui::MDIForm1& main = app->MDIForm1();
+    // The first button of the tool bar with a tip of its own.
+    QWidget* button = widget("SSCommand13");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(main.txtToolTip.visible());
+    QMouseEvent move(QEvent::MouseMove, QPointF(8, 8), button->mapToGlobal(QPointF(8, 8)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &move);
+    for (int i = 0; i < 40 && !main.txtToolTip.visible(); ++i) {
+        QTest::qWait(25);
+        settle();
+    }
+    EXPECT_TRUE(main.txtToolTip.visible());
+    EXPECT_FALSE(main.txtToolTip.text().empty());
+    shoot(main, "ardentine-tool-bar-tip.png");
+}
+
+} // namespace
+} // namespace ardentine::testing
