@@ -1,0 +1,104 @@
+// Orvanta in real Qt windows (offscreen) under a moving mouse: the hover title and description
+// of the main window and the preview's side-bar tip come from mouse moves with no button down,
+// and the desktop's own tip stays away where the program draws one. Pictures go to
+// <build>/orvanta/screens/.
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolTip>
+#include <filesystem>
+#include "forms/qt/backend.h"
+#include "orvanta/app.h"
+#include "orvanta/core/ovmain.h"
+#include "orvanta/core/preview.h"
+#include "orvanta/tests/fixture.h"
+
+namespace orvanta::testing {
+namespace {
+
+QWidget* widget(const QString& form, const QString& name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == form)
+            if (QWidget* w = top->findChild<QWidget*>(name)) return w;
+    return nullptr;
+}
+
+void moveOver(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    forms::qt::processEvents();
+}
+
+class Hover : public ::testing::Test {
+protected:
+    TempFolder tmp;
+    std::unique_ptr<App> app;
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "orvanta_qt_tests";
+        static char* argv[] = {name, nullptr};
+        auto runtime = std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
+        app = std::make_unique<App>(std::move(runtime), platform::Services::forTesting(tmp.path, ORVANTA_DATA_DIR));
+        std::filesystem::create_directories(ORVANTA_SCREENS_DIR);
+    }
+    void TearDown() override {
+        app.reset();
+        forms::qt::processEvents();
+    }
+    void shoot(forms::Form& form, const std::string& file) {
+        forms::qt::processEvents();
+        ASSERT_TRUE(forms::qt::grab(form, std::string(ORVANTA_SCREENS_DIR) + "/" + file));
+    }
+};
+
+TEST_F(Hover, TheMainWindowNamesTheEffectUnderTheMouse) {
+    ui::OVMain& main = app->OVMain();
+    main.Show();
+    forms::qt::processEvents();
+    QWidget* button = widget("OVMain", "SSCommand11");
+    ASSERT_NE(button, nullptr);
+    moveOver(button);
+    EXPECT_EQ(main.Label3.caption(), "Image Effects");
+    EXPECT_EQ(main.Label2.caption().rfind("Make your images go wild", 0), 0u);
+    // A screen reader hears the effect's name, not "SSCommand11".
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), "Image Effects");
+    shoot(main, "orvanta-main-hover-by-mouse.png");
+    // Off the buttons, over the bare window: the texts go.
+    QWidget* bare = widget("OVMain", "OVMain.Client");
+    ASSERT_NE(bare, nullptr);
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, bare->height() - 4), bare->mapToGlobal(QPointF(4, bare->height() - 4)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bare, &move);
+    EXPECT_EQ(main.Label3.caption(), "");
+    EXPECT_EQ(main.Label2.caption(), "");
+}
+
+TEST_F(Hover, ThePreviewSideBarShowsItsOwnTipOnly) {
+    app->handoff.AppletKind = kind::Clock;
+    app->handoff.AppletCode = "<APPLET CODE=Clock1.class HEIGHT=60 WIDTH=220>\r\n</APPLET>\r\n";
+    ui::Preview& preview = app->Preview();
+    preview.Show();
+    forms::qt::processEvents();
+    QWidget* button = widget("Preview", "SSCommand5");
+    ASSERT_NE(button, nullptr);
+    moveOver(button);
+    for (int i = 0; i < 40 && !preview.txtToolTip.visible(); ++i) {
+        QTest::qWait(25);
+        forms::qt::processEvents();
+    }
+    EXPECT_TRUE(preview.txtToolTip.visible());
+    EXPECT_FALSE(preview.txtToolTip.text().empty());
+    // The desktop's tip would cover the program's: it does not show.
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(button, &help);
+    EXPECT_FALSE(QToolTip::isVisible());
+    shoot(preview, "orvanta-preview-tip-by-mouse.png");
+}
+
+} // namespace
+} // namespace orvanta::testing
