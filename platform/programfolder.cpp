@@ -21,6 +21,12 @@ std::string xdg(const char* variable, const char* fallback) {
 std::string dataHome() { return xdg("XDG_DATA_HOME", ".local/share"); }
 std::string configHome() { return xdg("XDG_CONFIG_HOME", ".config"); }
 
+bool isDataFile(const std::string& name) {
+    // The scripts that made some of the pictures live beside them in the source; they are no data.
+    const std::string ext = base::extension(name);
+    return ext != ".sh" && ext != ".py";
+}
+
 int seedFolder(const std::string& from, const std::string& to) {
     int copied = 0;
     std::error_code ec;
@@ -35,7 +41,8 @@ int seedFolder(const std::string& from, const std::string& to) {
         fs::path dest = fs::path(to) / rel;
         if (it->is_directory(e2)) {
             fs::create_directories(dest, e2);
-        } else if (it->is_regular_file(e2) && !fs::exists(fs::symlink_status(dest, e2))) {
+        } else if (it->is_regular_file(e2) && isDataFile(it->path().filename().string()) &&
+                   !fs::exists(fs::symlink_status(dest, e2))) {
             fs::create_directories(dest.parent_path(), e2);
             if (fs::copy_file(it->path(), dest, fs::copy_options::skip_existing, e2) && !e2) ++copied;
         }
@@ -51,6 +58,16 @@ std::string programFolderIn(const std::string& home, const std::string& programN
     if (!base::folderExists(folder)) throw base::RuntimeError(base::errnum::PathFileAccess);
     if (!installedDataDir.empty()) seedFolder(installedDataDir, folder);
     return base::removeTrailingSlash(folder);
+}
+
+std::string installedDataFolder(const std::string& name, const std::string& buildTimeFolder,
+                                const std::string& executable) {
+    std::error_code ec;
+    const fs::path exe = fs::canonical(executable, ec);
+    if (ec) return buildTimeFolder;
+    // <prefix>/bin/<program> and <prefix>/<datadir>/<program>.
+    const fs::path installed = exe.parent_path().parent_path() / SUITE_INSTALL_DATADIR / name;
+    return fs::is_directory(installed, ec) ? installed.string() : buildTimeFolder;
 }
 
 std::string programFolder(const std::string& programName, const std::string& installedDataDir) {

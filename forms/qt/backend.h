@@ -17,4 +17,16 @@ void processEvents();
 // Renders a loaded form into a PNG file (tests and screenshots).
 bool grab(Form& form, const std::string& pngPath);
 
+// A program's own icon: its name in the icon theme and on its desktop entry, its colour
+// (0xRRGGBB) and the mark drawn on it.
+struct ProgramIcon {
+    std::string name;
+    unsigned rgb = 0;
+    std::string mark;
+};
+// Every window of the program (dialogs included) shows this icon, at every size.
+void setProgramIcon(const ProgramIcon& icon);
+// The icon at one size as a PNG file (the icon theme's files are made with it).
+bool writeProgramIcon(const ProgramIcon& icon, int size, const std::string& pngPath);
+
 } // namespace forms::qt

@@ -182,3 +182,22 @@ TEST_F(ServicesTest, HelpWithNoBrowserFoundAsksTheDesktop) {
     EXPECT_EQ(launcher.opened, (std::vector<std::string>{path("prog/ardenhelp.html")}));
     EXPECT_TRUE(launcher.started.empty());
 }
+
+// An installed program: its data beside its bin folder, and only data reaches the user's folder.
+TEST_F(ServicesTest, AnInstalledProgramSeedsItsFolderFromTheInstalledData) {
+    put(path("prefix/bin/ardentine"), "");
+    put(path("prefix/share/ardentine/tips.txt"), "installed tip");
+    put(path("prefix/share/ardentine/pictures/make-pictures.sh"), "#!/bin/sh\n");
+    put(path("build/ardentine/ardentine"), "");
+    struct Case { const char* what; std::string exe; std::string expected; };
+    for (const Case& c : {Case{"installed", path("prefix/bin/ardentine"), path("prefix/share/ardentine")},
+                          Case{"run from the build", path("build/ardentine/ardentine"), path("source/data")},
+                          Case{"no such program file", path("nowhere/bin/ardentine"), path("source/data")}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(installedDataFolder("ardentine", path("source/data"), c.exe), c.expected);
+    }
+    const std::string folder = programFolderIn(path("home"), "Ardentine", path("prefix/share/ardentine"));
+    EXPECT_EQ(get(folder + "/tips.txt"), "installed tip");
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/pictures"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/pictures/make-pictures.sh"));
+}
