@@ -11,11 +11,15 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 #include "ardentine/app.h"
+#include "ardentine/editor/findforms.h"
 #include "ardentine/editor/form2.h"
+#include "ardentine/editor/globalreplace.h"
+#include "ardentine/editor/templates.h"
 #include "ardentine/editor/mdiform1.h"
 #include "ardentine/editor/startwindows.h"
 #include "forms/qt/backend.h"
@@ -169,6 +173,29 @@ TEST_F(QtDesktop, TheToolBarTipComesUpWhenTheMouseRestsOnAButton) {
     EXPECT_TRUE(main.txtToolTip.visible());
     EXPECT_FALSE(main.txtToolTip.text().empty());
     shoot(main, "ardentine-tool-bar-tip.png");
+}
+
+// Every form's captions in the desktop's font, each within the box it was designed for.
+TEST_F(QtDesktop, EveryCaptionFitsItsControl) {
+    struct Case { const char* form; std::function<forms::Form&()> show; };
+    const Case cases[] = {
+        {"MDIForm1", [&]() -> forms::Form& { return app->MDIForm1(); }},
+        {"Form2", [&]() -> forms::Form& { return *ActiveDocument(*app); }},
+        {"mainmenu", [&]() -> forms::Form& { app->mainmenu().Show(); return app->mainmenu(); }},
+        {"DailyTip", [&]() -> forms::Form& { app->DailyTip().Show(); return app->DailyTip(); }},
+        {"AboutFrm", [&]() -> forms::Form& { app->AboutFrm().Show(); return app->AboutFrm(); }},
+        {"frmFind", [&]() -> forms::Form& { app->frmFind().Show(); return app->frmFind(); }},
+        {"Replace", [&]() -> forms::Form& { app->Replace().Show(); return app->Replace(); }},
+        {"GlobalReplace", [&]() -> forms::Form& { app->GlobalReplace().Show(); return app->GlobalReplace(); }},
+        {"Templates", [&]() -> forms::Form& { app->Templates().Show(); return app->Templates(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        forms::Form& f = c.show();
+        settle();
+        EXPECT_EQ(forms::qt::clippedCaptions(f), std::vector<std::string>{});
+        if (!shots.empty()) shoot(f, (std::string("ardentine-fit-") + c.form + ".png").c_str());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // (no Qt types in it).
 #include <memory>
 #include <string>
+#include <vector>
 #include "forms/runtime.h"
 
 namespace forms::qt {
@@ -16,6 +17,10 @@ int exec(Runtime& runtime);
 void processEvents();
 // Renders a loaded form into a PNG file (tests and screenshots).
 bool grab(Form& form, const std::string& pngPath);
+
+// Every visible caption of a shown form that does not fit its control, as
+// "form.control \"caption\" needs WxH px, has WxH" (tests walk the programs' forms with it).
+std::vector<std::string> clippedCaptions(const Form& form);
 
 // A program's own icon: its name in the icon theme and on its desktop entry, its colour
 // (0xRRGGBB) and the mark drawn on it.

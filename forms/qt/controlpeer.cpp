@@ -175,6 +175,7 @@ void ControlPeerBase::start(QWidget* w) {
         changed(p);
     }
     place();
+    fitCaption(w_, toQFont(c_.font()));
     updateVisible();
 }
 
@@ -213,7 +214,7 @@ void ControlPeerBase::changed(Prop p) {
     case Prop::Bounds: place(); break;
     case Prop::Visible: updateVisible(); break;
     case Prop::Enabled: w_->setEnabled(c_.enabled()); break;
-    case Prop::Font: w_->setFont(toQFont(c_.font())); break;
+    case Prop::Font: fitCaption(w_, toQFont(c_.font())); break;
     case Prop::Colors: {
         QPalette own = QApplication::palette(w_);
         if (!isSystemColor(c_.backColor())) {
@@ -241,6 +242,7 @@ void ControlPeerBase::changed(Prop p) {
     }
     update(p);
     if (w_ && (p == Prop::Caption || p == Prop::Other || p == Prop::Picture)) describeAfterChange(c_, w_);
+    if (w_ && (p == Prop::Caption || p == Prop::Bounds || p == Prop::Picture)) fitCaption(w_, toQFont(c_.font()));
 }
 
 void ControlPeerBase::focus() {

@@ -123,6 +123,8 @@ std::unique_ptr<ControlPeer> makeControlPeer(QtBackend& be, Control& c, QWidget*
 // Accessibility: the name a screen reader speaks (what a sighted user reads on or beside the
 // control), the tool tip as description, and the label in front as a labelled-by relation.
 QString accessibleNameOf(const Control& c);
+// Draws the widget's caption a little smaller when it would not fit in the designed font.
+void fitCaption(QWidget* w, const QFont& designed);
 // An option button's widget, announced as a radio button.
 QRadioButton* newOptionWidget(QWidget* parent);
 const Label* labelOf(const Control& c);

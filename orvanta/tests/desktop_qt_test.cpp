@@ -12,6 +12,9 @@
 #include <filesystem>
 #include "forms/qt/backend.h"
 #include "orvanta/app.h"
+#include "orvanta/core/about.h"
+#include "orvanta/core/intro.h"
+#include "orvanta/core/options.h"
 #include "orvanta/core/ovmain.h"
 #include "orvanta/core/preview.h"
 #include "orvanta/tests/fixture.h"
@@ -98,6 +101,23 @@ TEST_F(Hover, ThePreviewSideBarShowsItsOwnTipOnly) {
     QApplication::sendEvent(button, &help);
     EXPECT_FALSE(QToolTip::isVisible());
     shoot(preview, "orvanta-preview-tip-by-mouse.png");
+}
+
+// Every form's captions in the desktop's font, each within the box it was designed for.
+TEST_F(Hover, EveryCaptionFitsItsControl) {
+    std::vector<forms::Form*> forms = {&app->Intro(), &app->OVMain(), &app->About(), &app->Options()};
+    app->handoff.AppletKind = kind::Clock;
+    forms.push_back(&app->Preview());
+    for (int k = 1; k <= 16; ++k)
+        if (forms::Form* f = app->effectForm(k)) forms.push_back(f);
+    for (forms::Form* f : forms) {
+        SCOPED_TRACE(f->name());
+        f->Show();
+        forms::qt::processEvents();
+        EXPECT_EQ(forms::qt::clippedCaptions(*f), std::vector<std::string>{});
+        shoot(*f, "orvanta-fit-" + f->name() + ".png");
+        f->Hide();
+    }
 }
 
 } // namespace

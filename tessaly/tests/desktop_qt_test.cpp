@@ -1,0 +1,40 @@
+// Tessaly's forms in real Qt windows (offscreen): every caption within the box it was designed
+// for, in the desktop's font. Pictures go to <build>/tessaly/screens/.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include "forms/qt/backend.h"
+#include "tessaly/app.h"
+#include "tessaly/core/modmain.h"
+#include "tessaly/tests/fixture.h"
+#include "tessaly/ui/frmmain.h"
+#include "tessaly/ui/frmsplash.h"
+
+namespace tessaly::testing {
+namespace {
+
+TEST(TessalyDesktop, EveryCaptionFitsItsControl) {
+    TempFolder tmp;
+    static int argc = 1;
+    static char name[] = "tessaly_qt_tests";
+    static char* argv[] = {name, nullptr};
+    auto runtime = std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
+    auto app = std::make_unique<App>(std::move(runtime), platform::Services::forTesting(tmp.path, TESSALY_DATA_DIR));
+    app->services->settings->SaveSetting(AppName, "TipOfTheDay", "ShowTips", "0");
+    app->modMain.gsAppPath = app->services->programFolder + "/";
+    std::filesystem::create_directories(TESSALY_SCREENS_DIR);
+    ui::frmSplash& splash = app->frmSplash();
+    splash.Show();
+    forms::qt::processEvents();
+    EXPECT_EQ(forms::qt::clippedCaptions(splash), std::vector<std::string>{});
+    splash.Unload();
+    app->start();
+    ui::frmMain& main = app->frmMain();
+    forms::qt::processEvents();
+    EXPECT_EQ(forms::qt::clippedCaptions(main), std::vector<std::string>{});
+    ASSERT_TRUE(forms::qt::grab(main, std::string(TESSALY_SCREENS_DIR) + "/tessaly-fit-main.png"));
+    app.reset();
+    forms::qt::processEvents();
+}
+
+} // namespace
+} // namespace tessaly::testing
