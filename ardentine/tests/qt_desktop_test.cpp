@@ -31,7 +31,9 @@ namespace {
 namespace fs = std::filesystem;
 
 QWidget* widget(const QString& name) {
+    // Windows of earlier tests may still wait for their deletion: only the shown ones count.
     for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
         if (top->objectName() == name) return top;
         if (QWidget* w = top->findChild<QWidget*>(name)) return w;
     }

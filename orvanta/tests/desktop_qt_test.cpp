@@ -23,8 +23,9 @@ namespace orvanta::testing {
 namespace {
 
 QWidget* widget(const QString& form, const QString& name) {
+    // Windows of earlier tests may still wait for their deletion: only the shown ones count.
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == form)
+        if (top->objectName() == form && top->isVisible())
             if (QWidget* w = top->findChild<QWidget*>(name)) return w;
     return nullptr;
 }
@@ -51,6 +52,7 @@ protected:
     void TearDown() override {
         app.reset();
         forms::qt::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void shoot(forms::Form& form, const std::string& file) {
         forms::qt::processEvents();
@@ -73,8 +75,10 @@ TEST_F(Hover, TheMainWindowNamesTheEffectUnderTheMouse) {
     // Off the buttons, over the bare window: the texts go.
     QWidget* bare = widget("OVMain", "OVMain.Client");
     ASSERT_NE(bare, nullptr);
-    QMouseEvent move(QEvent::MouseMove, QPointF(4, bare->height() - 4), bare->mapToGlobal(QPointF(4, bare->height() - 4)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    // The left margin, beside the tab strip: no control there.
+    const QPointF margin(3, bare->height() / 2.0);
+    ASSERT_EQ(bare->childAt(margin.toPoint()), nullptr);
+    QMouseEvent move(QEvent::MouseMove, margin, bare->mapToGlobal(margin), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(bare, &move);
     EXPECT_EQ(main.Label3.caption(), "");
     EXPECT_EQ(main.Label2.caption(), "");
