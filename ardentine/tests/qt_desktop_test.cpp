@@ -44,9 +44,9 @@ void settle() {
     for (int i = 0; i < 5; ++i) forms::qt::processEvents();
 }
 
-class QtDesktop : public ::testing::Test {
-protected:
-    void SetUp() override {
+// One program run in real windows, under the light or a dark palette.
+struct QtDesktopSession {
+    explicit QtDesktopSession(bool dark = false) {
         tmp = fs::temp_directory_path() / ("ardentine-qt-desktop-" + std::to_string(::getpid()));
         fs::remove_all(tmp);
         fs::create_directories(tmp / "site");
@@ -59,6 +59,7 @@ protected:
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         auto scripted = std::make_unique<ScriptedBackend>(forms::qt::makeBackend(argc, argv));
         user = scripted.get();
+        forms::qt::setDarkPalette(dark);   // before any window is made
         auto services = platform::Services::forTesting(tmp.string(), ARDENTINE_DATA_DIR);
         services->settings->SaveSetting("Ardentine", "Miscellaneous", "MainMenuBox", "off");
         services->settings->SaveSetting("Ardentine", "Miscellaneous", "TipOfTheDay", "off");
@@ -68,10 +69,11 @@ protected:
         app->start();
         settle();
     }
-    void TearDown() override {
+    ~QtDesktopSession() {
         app.reset();
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forms::qt::setDarkPalette(false);
         std::error_code ec;
         fs::current_path(fs::temp_directory_path(), ec);
         fs::remove_all(tmp, ec);
@@ -105,6 +107,8 @@ protected:
     ScriptedBackend* user = nullptr;
     std::unique_ptr<App> app;
 };
+
+class QtDesktop : public ::testing::Test, public QtDesktopSession {};
 
 TEST_F(QtDesktop, TheEditorFillsAMaximisedAndAResizedDocumentWindow) {
     ui::MDIForm1& main = app->MDIForm1();
@@ -197,6 +201,34 @@ TEST_F(QtDesktop, EveryCaptionFitsItsControl) {
         settle();
         EXPECT_EQ(forms::qt::clippedCaptions(f), std::vector<std::string>{});
         if (!shots.empty()) shoot(f, (std::string("ardentine-fit-") + c.form + ".png").c_str());
+    }
+}
+
+// Under the desktop's light palette and under a dark one, every caption of the main window and
+// its first dialogs reads against what is behind it.
+TEST(QtDesktopPalette, EveryCaptionReadsUnderALightAndADarkPalette) {
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        QtDesktopSession s(dark);
+        App& app = *s.app;
+        std::vector<forms::Form*> forms = {&app.MDIForm1()};
+        app.mainmenu().Show();
+        app.DailyTip().Show();
+        app.AboutFrm().Show();
+        app.frmFind().Show();
+        for (forms::Form* f : {static_cast<forms::Form*>(&app.mainmenu()), static_cast<forms::Form*>(&app.DailyTip()),
+                               static_cast<forms::Form*>(&app.AboutFrm()), static_cast<forms::Form*>(&app.frmFind())})
+            forms.push_back(f);
+        settle();
+        for (forms::Form* f : forms) {
+            SCOPED_TRACE(f->name());
+            EXPECT_EQ(forms::qt::lowContrastCaptions(*f), std::vector<std::string>{});
+        }
+        if (const char* where = std::getenv("ARDENTINE_SCREENSHOTS"); where && *where && dark) {
+            ASSERT_TRUE(forms::qt::grab(app.MDIForm1(), std::string(where) + "/ardentine-dark.png"));
+            ASSERT_TRUE(forms::qt::grab(app.mainmenu(), std::string(where) + "/ardentine-dark-launch-pad.png"));
+            ASSERT_TRUE(forms::qt::grab(app.AboutFrm(), std::string(where) + "/ardentine-dark-about.png"));
+        }
     }
 }
 

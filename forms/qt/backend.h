@@ -22,6 +22,14 @@ bool grab(Form& form, const std::string& pngPath);
 // "form.control \"caption\" needs WxH px, has WxH" (tests walk the programs' forms with it).
 std::vector<std::string> clippedCaptions(const Form& form);
 
+// A dark palette for the whole application, as a dark desktop theme gives (on = false: the
+// style's own palette again). Windows made afterwards follow it.
+void setDarkPalette(bool on);
+
+// Every enabled caption of a shown form that reads worse than 4.5:1 against what is painted
+// behind it, as "form.control \"caption\" #text on #ground: ratio" (tests).
+std::vector<std::string> lowContrastCaptions(const Form& form);
+
 // A program's own icon: its name in the icon theme and on its desktop entry, its colour
 // (0xRRGGBB) and the mark drawn on it.
 struct ProgramIcon {

@@ -229,6 +229,13 @@ void ControlPeerBase::changed(Prop p) {
             own.setColor(QPalette::Text, f);
             own.setColor(QPalette::ButtonText, f);
         }
+        // A caption that would not read against what is behind it under this palette.
+        if (QColor readable = readableCaptionColor(c_); readable.isValid()) {
+            own.setColor(QPalette::Active, QPalette::WindowText, readable);
+            own.setColor(QPalette::Inactive, QPalette::WindowText, readable);
+            own.setColor(QPalette::Active, QPalette::ButtonText, readable);
+            own.setColor(QPalette::Inactive, QPalette::ButtonText, readable);
+        }
         w_->setPalette(own);
         break;
     }

@@ -232,15 +232,20 @@ protected:
     void update(Prop p) override {
         switch (p) {
         case Prop::Caption: w()->setText(qs(m().caption())); break;
-        case Prop::Picture: {
-            QPixmap pm = loadPicture(m().picture());
-            w()->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
-            if (!pm.isNull()) w()->setIconSize(pm.size());
-            break;
-        }
+        case Prop::Picture:
+        case Prop::Colors: showPicture(); break;
         case Prop::Other: w()->setDefault(m().isDefault()); break;
         default: break;
         }
+    }
+    // Lettering drawn for a light face stays readable on the palette's face; the disabled look
+    // is Qt's, greyed from the picture shown.
+    void showPicture() {
+        QPixmap pm = loadPicture(m().picture());
+        if (!pm.isNull() && m().caption().empty() && isSystemColor(m().backColor()))
+            if (QPixmap mended = readablePicture(pm, w()->palette().color(QPalette::Button)); !mended.isNull()) pm = mended;
+        w()->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
+        if (!pm.isNull()) w()->setIconSize(pm.size());
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -17,6 +18,7 @@ class QMenu;
 class QAction;
 class QMenuBar;
 class QRadioButton;
+class QPixmap;
 
 namespace forms::qt {
 
@@ -123,6 +125,17 @@ std::unique_ptr<ControlPeer> makeControlPeer(QtBackend& be, Control& c, QWidget*
 // Accessibility: the name a screen reader speaks (what a sighted user reads on or beside the
 // control), the tool tip as description, and the label in front as a labelled-by relation.
 QString accessibleNameOf(const Control& c);
+// The WCAG contrast ratio of two colours (1 to 21).
+double contrastRatio(const QColor& a, const QColor& b);
+// The colour a control's caption takes so that it reads against what is behind it, or an
+// invalid colour when its own colour reads well already.
+QColor readableCaptionColor(const Control& c);
+// The ink of a picture drawn in one colour (lettering such as a "B"): the average of its drawn
+// pixels; invalid for a coloured icon, a picture that fills its square, or none.
+QColor pictureInk(const QPixmap& pm);
+// A one-ink picture whose ink does not read on `face`, in a lighter or darker ink of the same
+// hue; a null pixmap when the picture reads as it is.
+QPixmap readablePicture(const QPixmap& pm, const QColor& face);
 // Draws the widget's caption a little smaller when it would not fit in the designed font.
 void fitCaption(QWidget* w, const QFont& designed);
 // An option button's widget, announced as a radio button.

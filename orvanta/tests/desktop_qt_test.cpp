@@ -124,5 +124,35 @@ TEST_F(Hover, EveryCaptionFitsItsControl) {
     }
 }
 
+// Under the light palette and a dark one, every caption of the main window and its first dialogs
+// reads against what is behind it.
+TEST(HoverPalette, EveryCaptionReadsUnderALightAndADarkPalette) {
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        TempFolder tmp;
+        static int argc = 1;
+        static char name[] = "orvanta_qt_tests";
+        static char* argv[] = {name, nullptr};
+        auto runtime = std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
+        forms::qt::setDarkPalette(dark);
+        auto app = std::make_unique<App>(std::move(runtime), platform::Services::forTesting(tmp.path, ORVANTA_DATA_DIR));
+        std::vector<forms::Form*> forms = {&app->OVMain(), &app->Intro(), &app->About(), &app->Options()};
+        app->handoff.AppletKind = kind::Clock;
+        forms.push_back(&app->Preview());
+        for (forms::Form* f : forms) {
+            SCOPED_TRACE(f->name());
+            f->Show();
+            forms::qt::processEvents();
+            EXPECT_EQ(forms::qt::lowContrastCaptions(*f), std::vector<std::string>{});
+            if (dark) ASSERT_TRUE(forms::qt::grab(*f, std::string(ORVANTA_SCREENS_DIR) + "/orvanta-dark-" + f->name() + ".png"));
+            f->Hide();
+        }
+        app.reset();
+        forms::qt::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        forms::qt::setDarkPalette(false);
+    }
+}
+
 } // namespace
 } // namespace orvanta::testing
