@@ -68,17 +68,6 @@ QRadioButton* newOptionWidget(QWidget* parent) {
 
 namespace {
 
-// The caption a control shows, when its kind has one.
-const std::string* captionOf(const Control& c) {
-    if (auto* x = dynamic_cast<const Label*>(&c)) return &x->caption();
-    if (auto* x = dynamic_cast<const CommandButton*>(&c)) return &x->caption();
-    if (auto* x = dynamic_cast<const CheckBox*>(&c)) return &x->caption();
-    if (auto* x = dynamic_cast<const OptionButton*>(&c)) return &x->caption();
-    if (auto* x = dynamic_cast<const Frame*>(&c)) return &x->caption();
-    if (auto* x = dynamic_cast<const Panel*>(&c)) return &x->caption();
-    return nullptr;
-}
-
 QString shown(const std::string& caption) { return stripMnemonic(qs(caption)).simplified(); }
 
 // Too little to be read as a name: "B", "H1", or tag text such as "<P>".
@@ -101,6 +90,16 @@ bool windowless(const Control& c) {
 }
 
 } // namespace
+
+const std::string* captionOf(const Control& c) {
+    if (auto* x = dynamic_cast<const Label*>(&c)) return &x->caption();
+    if (auto* x = dynamic_cast<const CommandButton*>(&c)) return &x->caption();
+    if (auto* x = dynamic_cast<const CheckBox*>(&c)) return &x->caption();
+    if (auto* x = dynamic_cast<const OptionButton*>(&c)) return &x->caption();
+    if (auto* x = dynamic_cast<const Frame*>(&c)) return &x->caption();
+    if (auto* x = dynamic_cast<const Panel*>(&c)) return &x->caption();
+    return nullptr;
+}
 
 const Label* labelOf(const Control& c) {
     if (!labelledKind(c)) return nullptr;

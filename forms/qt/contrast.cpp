@@ -33,16 +33,6 @@ double luminance(const QColor& c) {
     return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
-const std::string* captionOf(const Control& c) {
-    if (auto* x = dynamic_cast<const Label*>(&c)) return &x->caption();
-    if (auto* x = dynamic_cast<const CommandButton*>(&c)) return &x->caption();
-    if (auto* x = dynamic_cast<const CheckBox*>(&c)) return &x->caption();
-    if (auto* x = dynamic_cast<const OptionButton*>(&c)) return &x->caption();
-    if (auto* x = dynamic_cast<const Frame*>(&c)) return &x->caption();
-    if (auto* x = dynamic_cast<const Panel*>(&c)) return &x->caption();
-    return nullptr;
-}
-
 // The colour painted behind a control's caption, from the model.
 QColor behind(const Control& c) {
     if (dynamic_cast<const CommandButton*>(&c) || dynamic_cast<const Panel*>(&c)) return toQColor(c.backColor());

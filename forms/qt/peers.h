@@ -125,6 +125,8 @@ std::unique_ptr<ControlPeer> makeControlPeer(QtBackend& be, Control& c, QWidget*
 // Accessibility: the name a screen reader speaks (what a sighted user reads on or beside the
 // control), the tool tip as description, and the label in front as a labelled-by relation.
 QString accessibleNameOf(const Control& c);
+// The caption a control shows, when its kind has one (labels, buttons, frames, panels).
+const std::string* captionOf(const Control& c);
 // The WCAG contrast ratio of two colours (1 to 21).
 double contrastRatio(const QColor& a, const QColor& b);
 // The colour a control's caption takes so that it reads against what is behind it, or an
