@@ -23,22 +23,13 @@
 #include "ardentine/editor/mdiform1.h"
 #include "ardentine/editor/startwindows.h"
 #include "forms/qt/backend.h"
+#include "qt_helpers.h"
 #include "scripted_backend.h"
 
 namespace ardentine::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-QWidget* widget(const QString& name) {
-    // Windows of earlier tests may still wait for their deletion: only the shown ones count.
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible()) continue;
-        if (top->objectName() == name) return top;
-        if (QWidget* w = top->findChild<QWidget*>(name)) return w;
-    }
-    return nullptr;
-}
 
 void settle() {
     for (int i = 0; i < 5; ++i) forms::qt::processEvents();
@@ -85,7 +76,7 @@ struct QtDesktopSession {
     }
     // Every document window is named Form2: the workspace knows the active one.
     static QMdiSubWindow* activeWindow() {
-        auto* area = qobject_cast<QMdiArea*>(widget("MDIForm1.Workspace"));
+        auto* area = findWidget<QMdiArea>("MDIForm1", "MDIForm1.Workspace");
         return area ? area->activeSubWindow() : nullptr;
     }
     // The editor of the active document window covers the window's inner area.
@@ -112,7 +103,9 @@ class QtDesktop : public ::testing::Test, public QtDesktopSession {};
 
 TEST_F(QtDesktop, TheEditorFillsAMaximisedAndAResizedDocumentWindow) {
     ui::MDIForm1& main = app->MDIForm1();
-    auto* window = qobject_cast<QMainWindow*>(widget("MDIForm1"));
+    QWidget* inner = findWidget("MDIForm1", "MDIForm1.Client");
+    ASSERT_NE(inner, nullptr);
+    auto* window = qobject_cast<QMainWindow*>(inner->window());
     ASSERT_NE(window, nullptr);
     ui::Form2* doc = ActiveDocument(*app);
     ASSERT_NE(doc, nullptr);
@@ -124,8 +117,8 @@ TEST_F(QtDesktop, TheEditorFillsAMaximisedAndAResizedDocumentWindow) {
     settle();
     EXPECT_EQ(main.windowState(), 2);
     editorFills("in the maximised main window");
-    QWidget* files = widget("File1");
-    QWidget* client = widget("MDIForm1.Client");
+    QWidget* files = findWidget("MDIForm1", "File1");
+    QWidget* client = findWidget("MDIForm1", "MDIForm1.Client");
     ASSERT_TRUE(files && client);
     const QPoint bottom = files->mapTo(client, QPoint(0, files->height()));
     EXPECT_GT(bottom.y(), client->height() - 120);   // down to the status bar
@@ -153,7 +146,7 @@ TEST_F(QtDesktop, TheLaunchPadSpeaksItsCaptions) {
                           Case{"SSCommand1", "HTML Tutorial"}, Case{"SSCommand4", "How to Use Ardentine"},
                           Case{"Check1", "Don't show this screen again"}}) {
         SCOPED_TRACE(c.control);
-        QWidget* w = widget("mainmenu")->findChild<QWidget*>(c.control);
+        QWidget* w = findWidget("mainmenu", c.control);
         ASSERT_NE(w, nullptr);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(a, nullptr);
@@ -166,7 +159,7 @@ TEST_F(QtDesktop, TheLaunchPadSpeaksItsCaptions) {
 TEST_F(QtDesktop, TheToolBarTipComesUpWhenTheMouseRestsOnAButton) {
     ui::MDIForm1& main = app->MDIForm1();
     // The first button of the tool bar with a tip of its own.
-    QWidget* button = widget("SSCommand13");
+    QWidget* button = findWidget("MDIForm1", "SSCommand13");
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(main.txtToolTip.visible());
     QMouseEvent move(QEvent::MouseMove, QPointF(8, 8), button->mapToGlobal(QPointF(8, 8)), Qt::NoButton,
