@@ -33,7 +33,8 @@ App::App(std::unique_ptr<forms::Runtime> rt, std::unique_ptr<platform::Services>
       StatusBar(formOf<ui::StatusBar>(this)), Swirly(formOf<ui::Swirly>(this)),
       Typer(formOf<ui::Typer>(this)), SmoothScroll(formOf<ui::SmoothScroll>(this)),
       FadeMsg(formOf<ui::FadeMsg>(this)), NavTicker(formOf<ui::NavTicker>(this)),
-      Pulldown(formOf<ui::Pulldown>(this)), Sound(formOf<ui::Sound>(this)) {
+      Pulldown(formOf<ui::Pulldown>(this)), Sound(formOf<ui::Sound>(this)),
+      ImgProps(formOf<ui::ImgProps>(this)) {
     runtime->appTitle = AppTitle;
     // F1 anywhere opens the program's help at the topic of the window (0: the contents).
     runtime->onHelp = [this](forms::Form&, int topic) {

@@ -19,6 +19,7 @@ class About;
 class Options;
 class Preview;
 class Anim;
+class ImgProps;
 class AnimWizard;
 class BBWizard;
 class Clock;
@@ -90,6 +91,8 @@ public:
     forms::FormRef<ui::NavTicker> NavTicker;
     forms::FormRef<ui::Pulldown> Pulldown;
     forms::FormRef<ui::Sound> Sound;
+    // The image properties of one frame of the animation editor.
+    forms::FormRef<ui::ImgProps> ImgProps;
 
     // The effect form of an effect number, loading it (as a reference to the form does), or
     // nullptr for a number that names no effect.

@@ -4,6 +4,7 @@
 // real dialog when it is built, and include the dialog's header here with the built ones, so the
 // program object and the preview see every effect form through this one header.
 #include "forms/runtime.h"
+#include "orvanta/effects/animation.h"
 #include "orvanta/effects/clocksound.h"
 #include "orvanta/effects/effectdialog.h"
 #include "orvanta/effects/imageeffects.h"
@@ -26,7 +27,6 @@ public:
         explicit Name(App& a) : EffectStub(a, #Name, Caption, Kind) {} \
     };
 
-ORVANTA_EFFECT_STUB(Anim, "Animations/Billboards/Slideshows", 1)
 ORVANTA_EFFECT_STUB(AnimWizard, "Animation Wizard", 2)
 ORVANTA_EFFECT_STUB(BBWizard, "Billboard Wizard", 3)
 ORVANTA_EFFECT_STUB(DynaBut, "Dynamic Button", 5)

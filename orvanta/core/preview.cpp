@@ -373,15 +373,17 @@ void Preview::Drive1_Change() { openDrive(Drive1, Dir1); }
 
 void Preview::Drive2_Change() { openDrive(Drive2, Dir2); }
 
-void Preview::openDrive(forms::DriveListBox& drive, forms::DirListBox& dir) {
+void Preview::openDrive(forms::DriveListBox& drive, forms::DirListBox& dir) { ui::openDrive(app, drive, dir); }
+
+void openDrive(App& app, forms::DriveListBox& drive, forms::DirListBox& dir, const std::string& folder) {
     try {
-        dir.setPath(drive.drive());
+        dir.setPath(folder.empty() ? drive.drive() : folder);
     } catch (const forms::RuntimeError& e) {
         app.beep();
         const char* message = e.number == forms::err::DeviceIO ? "Drive I/O error."
                             : e.number == forms::err::PermissionDenied ? "Permission denied."
                             : "Drive not ready.";
-        runtime().MsgBox(message);
+        app.runtime->MsgBox(message);
     }
 }
 

@@ -155,5 +155,9 @@ private:
     void openDrive(forms::DriveListBox& drive, forms::DirListBox& dir);
 };
 
+// A drive list's change: its folder list moves to `folder` (empty: the drive itself). When that
+// fails the program beeps and tells why; the folder list stays where it was.
+void openDrive(App& app, forms::DriveListBox& drive, forms::DirListBox& dir, const std::string& folder = {});
+
 } // namespace ui
 } // namespace orvanta

@@ -80,6 +80,7 @@ out=copy.png;  sm -fill white -stroke '#303030' -draw 'rectangle 1,1 9,11' -draw
   -stroke '#2060e0' -draw 'line 8,8 12,8' -draw 'line 8,11 12,11'
 out=paste.png; sm -fill '#c08040' -stroke '#604020' -draw 'rectangle 1,2 11,14' -fill '#c0c0c0' \
   -draw 'rectangle 4,1 8,3' -fill white -stroke '#303030' -draw 'rectangle 7,6 14,15'
+out=delete.png; sm -fill none -stroke '#c02020' -strokewidth 2 -draw 'line 3,3 13,13' -draw 'line 13,3 3,13'
 out=help.png;  convert -size 16x16 xc:none -fill '#2050c0' -font "$font" -pointsize 15 -gravity center \
   -annotate +0+0 '?' PNG32:"$out"
 

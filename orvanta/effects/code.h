@@ -130,6 +130,9 @@ struct DoneSpec {
     std::vector<std::string> classFiles;   // from slot 0
     std::vector<FileSlot> files;
     forms::TextBox* hidden = nullptr;      // Hiddentxt, when the code passes through it
+    // Runs once the code is built (and in Hiddentxt), before anything is handed over; false
+    // ends Done there with nothing handed off (the animation editor's save question).
+    std::function<bool()> beforeHandOff;
 };
 
 // The lines written, each with its line end (unless it has none).

@@ -14,3 +14,13 @@ inline constexpr const char* SoundDocumentation =
     "Documentation found at: https://orvanta.example.org/applets/sound.html";
 
 } // namespace orvanta::effects
+
+namespace orvanta::effects {
+
+// The animation applet's, one text for the editor and both wizards.
+inline constexpr const char* AnimationCopyright =
+    "Animation applet, free to use on any page. Credits: the Orvanta Project.";
+inline constexpr const char* AnimationDocumentation =
+    "Documentation found at: https://orvanta.example.org/applets/animation.html";
+
+} // namespace orvanta::effects

@@ -59,12 +59,9 @@ bool EffectDialog::runDone(const effects::DoneSpec& spec) {
         return false;
     }
     const std::string code = effects::buildCode(spec.lines);
-    if (spec.hidden) {
-        spec.hidden->setText(code);
-        app.handoff.AppletCode = spec.hidden->text();
-    } else {
-        app.handoff.AppletCode = code;
-    }
+    if (spec.hidden) spec.hidden->setText(code);
+    if (spec.beforeHandOff && !spec.beforeHandOff()) return false;
+    app.handoff.AppletCode = spec.hidden ? spec.hidden->text() : code;
     runtime().MsgBox(spec.message);
     for (std::size_t i = 0; i < spec.classFiles.size(); ++i)
         app.handoff.setClassFile(static_cast<int>(i), spec.classFiles[i]);
