@@ -81,12 +81,12 @@ Anim::Anim(App& a)
     Label6.setWordWrap(true);
     place(Frame2, nullptr, 2040, 4920, 4875, 1620);
     Frame2.setCaption("Applet properties");
-    labelled(Label14, "Applet Width:", Text20, &Frame2, 120, 285, 1095, 735);
-    labelled(Label15, "Applet Height:", Text21, &Frame2, 2340, 285, 1155, 735);
-    labelled(Label17, "Background Color:", Text1, &Frame2, 120, 705, 1395, 1455);
-    place(Label16, &Frame2, 3120, 705, 735, 315);
+    labelled(Label14, "Applet Width:", Text20, &Frame2, 120, 285, 1335, 735);
+    labelled(Label15, "Applet Height:", Text21, &Frame2, 2460, 285, 1335, 735);
+    labelled(Label17, "Background Color:", Text1, &Frame2, 120, 705, 1695, 1455);
+    place(Label16, &Frame2, 3420, 705, 735, 315);
     makeSelectLabel(Label16);
-    labelled(Label18, "Loop the animation:", Combo3, &Frame2, 120, 1125, 1395, 1455);
+    labelled(Label18, "Loop the animation:", Combo3, &Frame2, 120, 1125, 1695, 1455);
 
     // The file picker.
     captioned(Label1, nullptr, 7140, 120, 3300, "1. Start here");

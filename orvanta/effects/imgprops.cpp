@@ -66,38 +66,39 @@ char directionCode(const std::string& text) {
 } // namespace
 
 ImgProps::ImgProps(App& a) : EffectDialog(a, "ImgProps", "Image Properties", kind::Anim) {
-    move(0, 0, 6600, 5940);
+    move(0, 0, 6600, 6210);
     setOwnDialog(CommonDialog1);
 
     place(Frame1, nullptr, 120, 120, 6255, 1095);
     Frame1.setCaption("Pauses");
-    labelled(Label1, "Pause after image is loaded (ms):", Text1, &Frame1, 120, 270, 2595, 855);
-    captioned(Label2, &Frame1, 3750, 315, 2000, "Default is 100 ms.");
+    labelled(Label1, "Pause after image is loaded (ms):", Text1, &Frame1, 120, 270, 3150, 855);
+    captioned(Label2, &Frame1, 4350, 315, 1800, "Default is 100 ms.");
     captioned(Check1, &Frame1, 120, 690, 5000, 300, "Pause until user clicks mouse on image");
 
     place(Frame2, nullptr, 120, 1320, 6255, 1875);
     Frame2.setCaption("Transitions");
-    labelled(Label3, "Transition to next image:", Combo3, &Frame2, 120, 285, 1995, 1755);
-    labelled(Label6, "Direction:", Combo1, &Frame2, 120, 705, 1995, 2355);
+    labelled(Label3, "Transition to next image:", Combo3, &Frame2, 120, 285, 2400, 1755);
+    labelled(Label6, "Direction:", Combo1, &Frame2, 120, 705, 2400, 2355);
     captioned(Label5, &Frame2, 120, 1125, 6000, 660, "");
     Label5.setWordWrap(true);
     Label6.setCaption("Direction:");
 
     place(Frame3, nullptr, 120, 3300, 6255, 735);
     Frame3.setCaption("URL");
-    labelled(Label4, "Type URL to link this image to:", Text2, &Frame3, 120, 285, 2400, 3555);
+    labelled(Label4, "Type URL to link this image to:", Text2, &Frame3, 120, 285, 2985, 3030);
     Text2.setText("http://");
 
-    place(Frame4, nullptr, 120, 4140, 6255, 735);
+    place(Frame4, nullptr, 120, 4140, 6255, 1005);
     Frame4.setCaption("Sounds");
-    labelled(Label7, "Enter sound file to play when image loads:", Text3, &Frame4, 120, 285, 3195, 1575);
-    captioned(Command3, &Frame4, 5010, 255, 1095, 375, "&Browse...");
+    captioned(Label7, &Frame4, 120, 285, 6000, "Enter sound file to play when image loads:");
+    place(Text3, &Frame4, 120, 570, 4755, 315);
+    captioned(Command3, &Frame4, 5010, 540, 1095, 375, "&Browse...");
 
-    SSCommand1.move(120, 5025, 360, 360);
+    SSCommand1.move(120, 5295, 360, 360);
     makeHelpButton(SSCommand1);
-    captioned(Command1, nullptr, 4080, 5010, 1095, 375, "&OK");
+    captioned(Command1, nullptr, 4080, 5280, 1095, 375, "&OK");
     Command1.setDefault(true);
-    Command2.move(5280, 5010, 1095, 375);
+    Command2.move(5280, 5280, 1095, 375);
     makeCancelButton(Command2);
 
     onLoad = [this] { Form_Load(); };

@@ -14,6 +14,7 @@
 #include "orvanta/core/options.h"
 #include "orvanta/core/ovmain.h"
 #include "orvanta/core/preview.h"
+#include "orvanta/effects/animation.h"
 #include "orvanta/tests/fixture.h"
 
 namespace orvanta::testing {
@@ -184,6 +185,33 @@ TEST_F(Screens, TextClockAndSoundDialogs) {
     ui::Sound& sound = app->Sound();
     sound.Show();
     shoot(sound, "orvanta-sound.png");
+}
+
+TEST_F(Screens, AnimationEditorWithRowsAndImageProperties) {
+    ui::Anim& anim = app->Anim();
+    anim.Show();
+    anim.rows.append({"intro.gif", "100", "slidein(3)", "http://orvanta.example.org/", "ding.au"});
+    anim.rows.append({"second.jpg", "-1", "shutter", "", ""});
+    anim.rows.append({"third-frame-with-a-long-name.gif", "2500", "", "", ""});
+    anim.rows.select(1);
+    anim.SetPropsButton.setEnabled(true);
+    anim.Text20.setText("320");
+    anim.Text21.setText("200");
+    anim.Text1.setText("255,128,0");
+    anim.Label16.setBackColor(0x0080FF);
+    anim.Label16.setCaption("");
+    shoot(anim, "orvanta-anim.png");
+
+    anim.rows.select(0);
+    ui::ImgProps& props = app->ImgProps();
+    props.Show();
+    shoot(props, "orvanta-imgprops-slidein.png");
+    props.Unload();
+    anim.rows.select(1);
+    ui::ImgProps& shutter = app->ImgProps();
+    shutter.Show();
+    shoot(shutter, "orvanta-imgprops-shutter.png");
+    shutter.Unload();
 }
 
 } // namespace
