@@ -152,10 +152,13 @@ TEST_P(SaveQuestions, AskOnlyWhileUnsavedAndGoOnOnlyWhenNothingIsLost) {
         EXPECT_EQ(driver.messages().size(), before);
     }
     EXPECT_EQ(std::filesystem::exists(path), c.dialog == Result::Ok);
-    if (c.dialog == Result::Ok) EXPECT_EQ(read(path), ThreeRows);
-    if (c.dialog == Result::WriteFails)
+    if (c.dialog == Result::Ok) {
+        EXPECT_EQ(read(path), ThreeRows);
+    }
+    if (c.dialog == Result::WriteFails) {
         EXPECT_EQ(driver.messages()[before + 1].prompt,
                   "The animation could not be saved as " + path + ".\r\nNo such file or directory");
+    }
 }
 
 #define QUESTION_CASES(Cmd)                                                                   \
