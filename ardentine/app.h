@@ -18,6 +18,7 @@
 #include "ardentine/editor/spellcheck.h"
 #include "ardentine/editor/tagcommands.h"
 #include "ardentine/editor/texttools.h"
+#include "ardentine/sitemanager/sitestate.h"
 #include "base/format.h"
 #include "forms/runtime.h"
 #include "platform/services.h"
@@ -70,6 +71,7 @@ public:
     FindReplace findReplace;
     FilePanel filePanel;
     Printing printing;
+    SiteManager siteManager;
 
     // --- forms
     forms::FormRef<ui::MDIForm1> MDIForm1;
@@ -85,6 +87,9 @@ public:
     forms::FormRef<ui::OptionsFrm> OptionsFrm = ui::OptionsFrmRef(*this);
     forms::FormRef<ui::CustomMenufrm> CustomMenufrm = ui::CustomMenufrmRef(*this);
     forms::FormRef<ui::DirForm> DirForm = ui::DirFormRef(*this);
+    forms::FormRef<ui::SiteMngr> SiteMngr = ui::SiteMngrRef(*this);
+    forms::FormRef<ui::QuickView> QuickView = ui::QuickViewRef(*this);
+    forms::FormRef<ui::FileFunct> FileFunct = ui::FileFunctRef(*this);
 
     // The program folder (App.Path) and the path of one of the program's own pictures.
     std::string path() const;

@@ -107,6 +107,10 @@ public:
     void setHelpContextID(int id) { helpContextID_ = id; }
     int mousePointer() const { return mousePointer_; }
     void setMousePointer(int p) { mousePointer_ = p; notify(Prop::Other); }
+    // A hidden holder of text that is never shown (a page read only to be scanned): backends give
+    // it no view, so filling it with a large text costs no layout. Set before the form loads.
+    bool viewless() const { return viewless_; }
+    void setViewless(bool b) { viewless_ = b; }
 
     const Font& font() const { return font_; }
     virtual void setFont(const Font& f) { font_ = f; notify(Prop::Font); }
@@ -174,6 +178,7 @@ private:
     bool tabStop_ = true, drawsOwnTip_ = false;
     int helpContextID_ = 0;
     int mousePointer_ = 0;
+    bool viewless_ = false;
     Font font_;
     Color backColor_ = syscolor::ButtonFace;
     Color foreColor_ = syscolor::ButtonText;

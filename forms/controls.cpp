@@ -1232,7 +1232,7 @@ int ListView::addItem(std::string text, std::string key) {
     }
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(it));
     if (selected_ > static_cast<int>(at)) ++selected_;
-    notify(Prop::Items);
+    changedItems();
     return static_cast<int>(at) + 1;
 }
 
@@ -1241,7 +1241,7 @@ void ListView::setSubItem(int item, int sub, std::string text) {
     if (sub < 1) raise(35600);
     if (it.subItems.size() < static_cast<std::size_t>(sub)) it.subItems.resize(static_cast<std::size_t>(sub));
     it.subItems[static_cast<std::size_t>(sub - 1)] = std::move(text);
-    notify(Prop::Items);
+    changedItems();
 }
 
 std::string ListView::subItem(int item, int sub) const {
@@ -1266,13 +1266,13 @@ void ListView::removeItem(int index) {
     items_.erase(items_.begin() + (index - 1));
     if (selected_ == index) selected_ = 0;
     else if (selected_ > index) --selected_;
-    notify(Prop::Items);
+    changedItems();
 }
 
 void ListView::clearItems() {
     items_.clear();
     selected_ = 0;
-    notify(Prop::Items);
+    changedItems();
 }
 
 void ListView::setSelectedItem(int index) {
@@ -1310,7 +1310,14 @@ void ListView::sortNow() {
     selected_ = 0;
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (items_[i].selected) { selected_ = static_cast<int>(i) + 1; break; }
-    notify(Prop::Items);
+    changedItems();
+}
+
+void ListView::endUpdate() {
+    if (updating_ > 0 && --updating_ == 0 && itemsPending_) {
+        itemsPending_ = false;
+        notify(Prop::Items);
+    }
 }
 
 void ListView::userClickItem(int index) {

@@ -587,8 +587,18 @@ public:
     Event<int> onColumnClick;                      // 1-based column
     void userClickItem(int index);
     void itemsChanged() { notify(Prop::Items); }
+    // The small icons of the rows (Item::icon is a 1-based index into it); nullptr for none.
+    ImageList* smallIcons() const { return smallIcons_; }
+    void setSmallIcons(ImageList* list) { smallIcons_ = list; notify(Prop::Items); }
+    // Many rows added in one go: the view is told once, at the end, instead of for every row.
+    void beginUpdate() { ++updating_; }
+    void endUpdate();
 private:
     void sortNow();
+    void changedItems() { if (updating_ == 0) notify(Prop::Items); else itemsPending_ = true; }
+    ImageList* smallIcons_ = nullptr;
+    int updating_ = 0;
+    bool itemsPending_ = false;
     std::vector<Column> columns_;
     std::vector<Item> items_;
     int selected_ = 0, view_ = 3, sortKey_ = 0, sortOrder_ = 0;

@@ -53,10 +53,6 @@ std::string recentKey(int n) { return "RecentFile" + std::to_string(n); }
 std::string urlKey(int n) { return "URL" + std::to_string(n); }
 
 // Writes the bytes of a document's text (in the document's encoding); the encoding written.
-base::Encoding writeDocumentText(const std::string& path, const std::string& text, base::Encoding encoding) {
-    if (base::isReadOnlyFile(path)) throw base::RuntimeError(forms::err::PathFileAccess);
-    return base::writeTextFileAtomic(path, text, encoding);
-}
 
 // "Error# 75: Path/File access error" with the system's reason on a line of its own.
 std::string failureText(const base::RuntimeError& failure) {
@@ -194,7 +190,7 @@ void saveWithLineEnds(App& app, bool mac) {
     app.runtime->setMousePointer(Hourglass);
     // A file that cannot be created is as much a failure as one that cannot be written.
     base::RuntimeError failure(0);
-    const bool written = tryStep([&] { writeDocumentText(path, out, doc->fileEncoding); }, failure);
+    const bool written = tryStep([&] { WriteDocumentText(path, out, doc->fileEncoding); }, failure);
     app.runtime->setMousePointer(0);
     if (!written) {
         // A file that could not be made is the open failure; a full disk or an I/O error is not.
@@ -230,6 +226,24 @@ std::string AskSaveAsFileName(App& app) {
     return cd->FileName;
 }
 
+base::Encoding WriteDocumentText(const std::string& path, const std::string& text, base::Encoding encoding) {
+    if (base::isReadOnlyFile(path)) throw base::RuntimeError(forms::err::PathFileAccess);
+    return base::writeTextFileAtomic(path, text, encoding);
+}
+
+void ReportSaveFailure(App& app, const base::RuntimeError& failure) {
+    const std::string head = "Error# " + base::Str(static_cast<long long>(failure.number)) + ": " + failure.description;
+    // The read-only refusal carries no system reason; any other access failure says its own.
+    if (failure.number == forms::err::PathFileAccess && failure.cause.empty()) {
+        app.MsgBox(head + "\r\nRead-only file.  File not saved.", forms::mb::Exclamation);
+        return;
+    }
+    app.MsgBox(failure.cause.empty() || failure.number != forms::err::PathFileAccess
+                   ? head
+                   : failureText(failure) + "\r\nFile not saved.",
+               forms::mb::Exclamation);
+}
+
 bool SaveDocument(App& app, const std::string& path, ui::Form2* window) {
     if (path.empty()) return false;
     ui::Form2* doc = window ? window : ActiveDocument(app);
@@ -251,21 +265,15 @@ bool SaveDocument(App& app, const std::string& path, ui::Form2* window) {
     base::RuntimeError failure(0);
     // The old file stays whole until the new one is complete (a temporary file renamed over it).
     const bool written = tryStep(
-        [&] { doc->fileEncoding = writeDocumentText(path, doc->RichTextBox1.text() + "\r\n", doc->fileEncoding); },
+        [&] { doc->fileEncoding = WriteDocumentText(path, doc->RichTextBox1.text() + "\r\n", doc->fileEncoding); },
         failure);
     app.runtime->setMousePointer(0);
     if (!written) {
-        const std::string head = "Error# " + base::Str(static_cast<long long>(failure.number)) + ": " + failure.description;
-        // The read-only refusal carries no system reason; any other access failure says its own.
+        ReportSaveFailure(app, failure);
         if (failure.number == forms::err::PathFileAccess && failure.cause.empty()) {
-            app.MsgBox(head + "\r\nRead-only file.  File not saved.", forms::mb::Exclamation);
             focusActiveEditor(app);
             return false;
         }
-        app.MsgBox(failure.cause.empty() || failure.number != forms::err::PathFileAccess
-                       ? head
-                       : failureText(failure) + "\r\nFile not saved.",
-                   forms::mb::Exclamation);
     } else {
         doc->diskStamp = base::fileStamp(path);
         tryStep([&] { doc->setCaption(path); });

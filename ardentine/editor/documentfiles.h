@@ -2,6 +2,8 @@
 // Moving documents between files and document windows (open, save, Mac and UNIX line ends,
 // Insert File, page templates), the four recent files and the fifteen favourite URLs.
 #include <string>
+#include "base/error.h"
+#include "base/textfile.h"
 #include "forms/form.h"
 
 namespace ardentine {
@@ -34,6 +36,12 @@ std::string AskSaveAsFileName(App& app);
 // Writes a document window's text (the active one when none is named) and one CR LF to the path
 // and makes it the document's file. False when nothing was written.
 bool SaveDocument(App& app, const std::string& path, ui::Form2* window = nullptr);
+// Writes a file's text in the form documents are saved in (atomically, a read-only file refused
+// with error 75); the encoding written. RuntimeError on failure.
+base::Encoding WriteDocumentText(const std::string& path, const std::string& text, base::Encoding encoding);
+// The message of a save that failed: "Error# ", the number, ": " and the description, with
+// "Read-only file.  File not saved." on a second line for error 75.
+void ReportSaveFailure(App& app, const base::RuntimeError& failure);
 // "&Save" and the tool-bar Save: an untitled document asks for a name first. The menu compares
 // "Untitled" with case, the button without.
 void SaveCommand(App& app, bool caseInsensitiveUntitled);

@@ -158,6 +158,7 @@ Form2::Form2(App& a) : forms::Form(*a.runtime, "Form2"), app(a), windowId(a.next
     wireBrowserCommands(*this);
     wireTagCommands(*this);
     wireTextTools(*this);
+    wireFilePanelCommands(*this);
 
     disableUnwired(menuBar());
 }

@@ -1,5 +1,6 @@
 // The widgets of the standard controls. Each peer pushes the model's state to its widget
 // (`update`), and reports the user's edits and clicks back through the model's user* calls.
+#include <map>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -937,6 +938,8 @@ protected:
             const ListView::Item& it = m().item(i);
             auto* row = new QTreeWidgetItem;
             row->setText(0, qs(it.text));
+            if (const ImageList* icons = m().smallIcons(); icons && it.icon >= 1 && it.icon <= icons->count())
+                row->setIcon(0, iconOf(icons->picture(it.icon)));
             for (std::size_t s = 0; s < it.subItems.size(); ++s) row->setText(static_cast<int>(s + 1), qs(it.subItems[s]));
             for (std::size_t c = 0; c < cols.size(); ++c)
                 row->setTextAlignment(static_cast<int>(c), alignmentOf(cols[c].alignment) | Qt::AlignVCenter);
@@ -961,7 +964,14 @@ protected:
         }
     }
 private:
+    // One icon per picture file, read once however many rows show it.
+    const QIcon& iconOf(const std::string& path) {
+        auto found = icons_.find(path);
+        if (found == icons_.end()) found = icons_.emplace(path, QIcon(loadPicture(path))).first;
+        return found->second;
+    }
     int justChosen_ = -1;
+    std::map<std::string, QIcon> icons_;
 };
 
 class GridPeer : public Peer<Grid, QTableWidget> {
@@ -1079,7 +1089,7 @@ std::unique_ptr<ControlPeer> makeControlPeer(QtBackend& be, Control& c, QWidget*
     if (auto p = makeCommandBarPeer(c, parent)) return p;
 #endif
     if (auto* t = dynamic_cast<Timer*>(&c)) return std::make_unique<TimerPeer>(*t);
-    if (dynamic_cast<ImageList*>(&c) || dynamic_cast<CommonDialog*>(&c)) return nullptr;
+    if (dynamic_cast<ImageList*>(&c) || dynamic_cast<CommonDialog*>(&c) || c.viewless()) return nullptr;
     if (auto* x = dynamic_cast<RichTextBox*>(&c)) return makeRichTextPeer(be, *x, parent);
     if (auto* x = dynamic_cast<TextBox*>(&c)) return made<TextBoxPeer>(be, *x, parent);
     if (auto* x = dynamic_cast<Label*>(&c)) return made<LabelPeer>(be, *x, parent);
