@@ -310,6 +310,12 @@ void Driver::hover(Control& c, int x, int y) {
     c.onMouseMove(0, 0, x, y);
 }
 
+void Driver::press(Control& c, int button, int x, int y) {
+    Runtime::EventScope scope(*rt_);
+    if (!reachable(c, "press a mouse button on")) return;
+    c.onMouseDown(button, 0, x, y);
+}
+
 void Driver::hover(Form& f, int x, int y) {
     Runtime::EventScope scope(*rt_);
     if (!f.loaded()) {
@@ -473,8 +479,14 @@ Menu* Driver::nextPopup(Form& f, Menu& m) {
         ADD_FAILURE() << "Popup menu " << m.name() << " has no item " << *a;
         return nullptr;
     }
-    if (!chosen->effectivelyVisible() || !chosen->effectivelyEnabled()) {
-        ADD_FAILURE() << "Popup menu item " << *a << " is " << (chosen->effectivelyVisible() ? "disabled" : "not visible");
+    // A pop-up is usually a menu hidden on the bar: only the items below it count.
+    bool shown = true, enabled = true;
+    for (Menu* x = chosen; x && x != &m; x = x->parent()) {
+        shown = shown && x->visible();
+        enabled = enabled && x->enabled();
+    }
+    if (!shown || !enabled) {
+        ADD_FAILURE() << "Popup menu item " << *a << " is " << (shown ? "disabled" : "not visible");
         return nullptr;
     }
     return chosen;

@@ -77,6 +77,8 @@ public:
     void close(Form& f);                                 // the close box
     void hover(Control& c, int x = 0, int y = 0);        // MouseMove over a control
     void hover(Form& f, int x = 0, int y = 0);
+    // A mouse button going down over a control (MouseDown alone; a click is click()).
+    void press(Control& c, int button, int x = 0, int y = 0);
     void selectText(RichTextBox& box, std::size_t start, std::size_t length);
     void selectText(TextBox& box, std::size_t start, std::size_t length);
     void advance(int ms);                                // timers on the virtual clock
