@@ -94,6 +94,19 @@ public:
         driver.chooseMenu(window, item);
     }
 
+    // Chooses a file of the main window's file panel, then an item of the pop-up menu that the
+    // right mouse button opens over it.
+    void panelPopup(const std::string& name, const std::string& item) {
+        mdi().File1.refresh();
+        int index = -1;
+        for (int i = 0; i < mdi().File1.listCount(); ++i)
+            if (mdi().File1.list(i) == name) index = i;
+        ASSERT_GE(index, 0) << name << " is not listed";
+        driver.select(mdi().File1, index);
+        driver.answerPopup(item);
+        driver.press(mdi().File1, forms::mouse::Right);
+    }
+
     // The save question of a window, as it is asked.
     static std::string savePrompt(const std::string& caption) {
         return "The text in [" + caption + "] has changed.\n\rDo you want to save the changes?";

@@ -54,17 +54,6 @@ protected:
         EXPECT_TRUE(app->SiteMngr.loaded());
         return site();
     }
-    // Chooses a file of the panel and "Check &Links..." from its pop-up menu.
-    void panelPopup(const std::string& name, const std::string& item) {
-        mdi().File1.refresh();
-        int index = -1;
-        for (int i = 0; i < mdi().File1.listCount(); ++i)
-            if (mdi().File1.list(i) == name) index = i;
-        ASSERT_GE(index, 0) << name << " is not listed";
-        driver.select(mdi().File1, index);
-        driver.answerPopup(item);
-        driver.press(mdi().File1, forms::mouse::Right);
-    }
     // The 1-based position of the quote that ends the value written right after `before` (which
     // ends in the value's opening quote or inside the value).
     static std::string endOf(const std::string& page, const std::string& before) {
