@@ -286,6 +286,10 @@ void FileFunct::Form_Load() {
         Label2.setCaption("To:");
         Text1.setVisible(true);
         for (forms::Control* c : std::initializer_list<forms::Control*>{&Label3, &Dir1, &Drive1}) c->setVisible(false);
+        // Without the folder lists the buttons come up under the name box.
+        tryStep([&] { Command1.setTop(1200); });
+        tryStep([&] { Command2.setTop(1200); });
+        tryStep([&] { setHeight(1200 + 375 + 120 + 90 + 345); });
     } else if (fp.FileOperation == "Copy" || fp.FileOperation == "Move") {
         const bool copy = fp.FileOperation == "Copy";
         setCaption(copy ? "Copy File" : "Move File");

@@ -27,7 +27,7 @@ constexpr int DesignWidth = 9450, DesignHeight = 6690 + 120 + 345 + 300;
 constexpr int FullWidth = 9615, SingleWidth = 7415;
 constexpr int FullLeft = 2400, SingleLeft = 120;
 // Widths of the result list's "Links", "Status" and "Text Location" columns; "Title" takes the rest.
-constexpr int LinksWidth = 2400, StatusWidth = 1800, LocationWidth = 1300;
+constexpr int LinksWidth = 2160, StatusWidth = 2160, LocationWidth = 1300;
 // Height of one row of the file list in its font, to tell a press on a row from one below them.
 constexpr int FileRowHeight = 195;
 
@@ -108,6 +108,10 @@ void SiteMngr::layOut() {
     Command2.setCaption("&Check Site");
     Command2.move(840, 6075, 1215, 350);
     Command2.setFont(labelFont(8.25));
+    // Keyboard order: the lists from the top, then the button and the results.
+    int order = 0;
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&Drive1, &Dir1, &File1, &Command2, &ListView1})
+        c->setTabIndex(order++);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Drive1, &Dir1, &File1, &Picture1, &Command2})
         c->setVisible(false);
 
@@ -139,6 +143,10 @@ void SiteMngr::layOut() {
         t.l->setCaption(t.caption);
         t.l->setFont(labelFont(t.value ? 8.25 : 9.75));
     }
+    // The two captions that run up to a value label are drawn smaller: today's substitute of the
+    // design's font is wider, and at 9.75 points they would be cut short.
+    Label8.setFont(labelFont(8.25));
+    Label14.setFont(labelFont(8.25));
     Label3.setVisible(false);
 
     tipBox(txtToolTip, nullptr);
