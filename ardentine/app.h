@@ -89,6 +89,7 @@ public:
     forms::FormRef<ui::DirForm> DirForm = ui::DirFormRef(*this);
     forms::FormRef<ui::SiteMngr> SiteMngr = ui::SiteMngrRef(*this);
     forms::FormRef<ui::QuickView> QuickView = ui::QuickViewRef(*this);
+    forms::FormRef<ui::FileProps> FileProps = ui::FilePropsRef(*this);
     forms::FormRef<ui::FileFunct> FileFunct = ui::FileFunctRef(*this);
 
     // The program folder (App.Path) and the path of one of the program's own pictures.

@@ -11,6 +11,7 @@
 #include "ardentine/editor/filepanel.h"
 #include "ardentine/editor/form2.h"
 #include "ardentine/editor/mdiform1.h"
+#include "ardentine/sitemanager/fileprops.h"
 #include "ardentine/sitemanager/sitemngr.h"
 #include "base/error.h"
 #include "base/paths.h"
@@ -358,6 +359,8 @@ void wireFilePanelCommands(ui::Form2& w) {
     w.mnuVerify.onClick = [&app] { CheckLinksOfPanelFile(app); };
     w.mnuVerifyLinks.onClick = [&app] { CheckLinksOfDocument(app); };
     w.mnuSiteBrannock.onClick = [&app] { ShowSiteManagerFull(app); };
+    w.mnuFileProps.onClick = [&app] { ui::ShowFilePropertiesOfPanelFile(app); };
+    w.mnuViewFileProps.onClick = [&app] { ui::ShowFilePropertiesOfDocument(app); };
 }
 
 } // namespace ardentine

@@ -196,11 +196,11 @@ void SiteMngr::wire() {
     mnuGlobalReplace.onClick = [this] { ShowGlobalReplace(app); };
     mnuQuickView.onClick = [this] { mnuQuickView_Click(); };
     mnuOpenEditor.onClick = [this] { mnuOpenEditor_Click(); };
-    // The browser hand-off, the graphics program, the preferences and the whole-site check come
+    // The browser hand-off, the graphics program and the preferences come
     // with the modules that carry them; until then their commands show, disabled.
     for (forms::Menu* m : {&mnuPreferences, &mnuOpenGraphics, &mnuBrowser}) m->setEnabled(false);
     SSCommand1.setEnabled(false);
-    Command2.setEnabled(false);
+    Command2.onClick = [this] { Command2_Click(); };
 }
 
 void SiteMngr::Form_Load() {

@@ -88,6 +88,8 @@ public:
     void mnuOpenEditor_Click();
     void mnuQuickView_Click();
     void Timer1_Timer();
+    // "&Check Site": the whole-site check from the page chosen in the file list.
+    void Command2_Click();
     void HoverButton(int code);
 
     // The page check of one page: title, frame sources, links, backgrounds and images, then the

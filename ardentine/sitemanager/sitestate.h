@@ -13,9 +13,11 @@ class App;
 namespace ui {
 class SiteMngr;
 class QuickView;
+class FileProps;
 // The App's loading accessors, made where the forms are defined.
 forms::FormRef<SiteMngr> SiteMngrRef(App& app);
 forms::FormRef<QuickView> QuickViewRef(App& app);
+forms::FormRef<FileProps> FilePropsRef(App& app);
 } // namespace ui
 
 struct SiteManager {
@@ -32,6 +34,11 @@ struct SiteManager {
     // The button the mouse last moved over: 1 browser, 2 editor, 3 global replace, 10 "&Check Site".
     std::int16_t SiteHoverCode = 0;
     std::string QuickViewText;
+    // The whole-site check: the site's main folder (with its "/"), the page whose links are being
+    // checked, the broken values found.
+    std::string SiteRootFolder;
+    std::string SitePagePath;
+    long long SiteErrorCount = 0;
     // The encoding of the file Quick View shows, so Save writes it back the same way.
     base::Encoding QuickViewEncoding = base::Encoding::Utf8;
 };
