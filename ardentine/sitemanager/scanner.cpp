@@ -119,6 +119,12 @@ std::string DownloadTimeText(long long minutes, long long seconds) {
     return base::Str(minutes) + "m" + base::Str(seconds) + "s";
 }
 
+bool IsRemoteLink(std::string_view value) {
+    const std::string lower = base::LCase(value.substr(0, 8));
+    return base::startsWith(lower, "mailto:") || base::startsWith(lower, "ftp://") ||
+           base::startsWith(lower, "http://") || base::startsWith(lower, "https://");
+}
+
 std::string LookupPath(const std::string& folder, std::string_view value) {
     std::string v(value);
     if (!v.empty() && (v[0] == '/' || v[0] == '\\')) v.erase(0, 1);
@@ -145,6 +151,8 @@ void LoadPageForCheck(App& app, const std::string& path) {
     // No limit but the one that keeps memory safe: the whole page is scanned.
     if (!tryStep([&] { file = base::readTextFile(path); })) {
         app.MsgBox("Can't open file: " + path);
+        // Scanned as empty: the page read before must not be reported under this one's name.
+        tryStep([&] { sm->text1.setText(""); });
         return;
     }
     tryStep([&] { sm->text1.setText(file.text); });
@@ -179,7 +187,6 @@ void CheckLink(App& app, const std::string& attribute) {
     if (!v.empty() && v[0] == '\\') v[0] = '/';
     // A value that is a folder names its "index.html".
     if (!v.empty() && (v.back() == '/' || v.back() == '\\')) v += "index.html";
-    const std::string lower = base::LCase(v);
     if (FileExists(LookupPath(folder, v))) {
         if (isLinkAttribute(attribute)) {
             ReadLinkedTitle(app);
@@ -193,8 +200,7 @@ void CheckLink(App& app, const std::string& attribute) {
         }
         return;
     }
-    if (base::startsWith(lower, "mailto:") || base::startsWith(lower, "ftp://") ||
-        base::startsWith(lower, "http://") || base::startsWith(lower, "https://")) {
+    if (IsRemoteLink(v)) {
         sm->AddResultRow(5, v, "Unverified remote link");
         return;
     }

@@ -48,6 +48,10 @@ std::string DownloadTimeText(long long minutes, long long seconds);
 // "\" separates folders as "/" does.
 std::string LookupPath(const std::string& folder, std::string_view value);
 
+// A value that names another site or service ("mailto:", "ftp://", "http://", "https://", any
+// case): listed, never looked up.
+bool IsRemoteLink(std::string_view value);
+
 // --- the members that work on the link checker's holders (SiteMngr.text1 and Text2)
 // Reads the page into text1 and removes its comments; "Can't open file: " when it cannot.
 void LoadPageForCheck(App& app, const std::string& path);

@@ -19,10 +19,6 @@ constexpr int Hourglass = 11;
 const std::string Indent(10, ' ');
 constexpr const char* CRLF = "\r\n";
 
-bool isRemote(const std::string& lower) {
-    return base::startsWith(lower, "mailto:") || base::startsWith(lower, "ftp://") ||
-           base::startsWith(lower, "http://") || base::startsWith(lower, "https://");
-}
 
 // The crawl of one check: the reports kept whole in memory and written once at the end (the
 // bytes are those of a line-by-line append), and the queue with a set for its membership test.
@@ -62,7 +58,7 @@ struct SiteCrawl {
         std::string& v = st.ScannedLink;
         if (!v.empty() && v.back() == '/') v += "index.html";
         const std::string lower = base::LCase(v);
-        if (isRemote(lower)) return;
+        if (IsRemoteLink(v)) return;
         for (const char* script : {".cgi", ".pl"}) {
             const std::size_t at = v.find(script);
             if (at == std::string::npos) continue;
@@ -115,10 +111,10 @@ void ResolveLinkPath(App& app) {
     auto& st = app.siteManager;
     auto& folder = app.findReplace.CurrentFolder;
     std::string& v = st.ScannedLink;
-    const std::string lower = base::LCase(v);
-    if (!base::startsWith(lower, "ftp://") && !base::startsWith(lower, "http://") && !base::startsWith(lower, "https://"))
-        for (char& ch : v)
-            if (ch == '\\') ch = '/';
+    // A remote address is listed, never resolved: a ".." inside it must not cut it.
+    if (IsRemoteLink(v)) return;
+    for (char& ch : v)
+        if (ch == '\\') ch = '/';
     if (!v.empty() && v[0] == '/') {
         if (v == "/") {
             // The folder rule then names the main folder's "index.html".
