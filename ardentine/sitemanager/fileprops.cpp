@@ -20,7 +20,7 @@ using base::tryStep;
 namespace {
 // Width of a label sized to its text: about an average character of its font.
 int textWidth(const std::string& text, double points) {
-    return static_cast<int>(static_cast<double>(base::utf8Length(text)) * points * 10.0) + 120;
+    return static_cast<int>(static_cast<double>(base::utf8Length(text)) * points * 12.5) + 120;
 }
 } // namespace
 
@@ -57,7 +57,7 @@ FileProps::FileProps(App& a) : forms::Form(*a.runtime, "FileProps"), app(a) {
     for (const Place& p : places) {
         if (p.inFrame) p.l->setContainer(&Frame1);
         p.l->setAutoSize(true);
-        p.l->move(p.left, p.top, 1200, 255);
+        p.l->move(p.left, p.top, 1200, 285);
         fit(*p.l, p.text);
     }
     Command1.setCaption("&Done");

@@ -143,10 +143,9 @@ void SiteMngr::layOut() {
         t.l->setCaption(t.caption);
         t.l->setFont(labelFont(t.value ? 8.25 : 9.75));
     }
-    // The two captions that run up to a value label are drawn smaller: today's substitute of the
+    // The captions that run up to a value label are drawn smaller: today's substitute of the
     // design's font is wider, and at 9.75 points they would be cut short.
-    Label8.setFont(labelFont(8.25));
-    Label14.setFont(labelFont(8.25));
+    for (forms::Label* l : {&Label5, &Label8, &Label14}) l->setFont(labelFont(8.25));
     Label3.setVisible(false);
 
     tipBox(txtToolTip, nullptr);

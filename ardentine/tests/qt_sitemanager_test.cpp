@@ -13,6 +13,7 @@
 #include "ardentine/editor/filefunct.h"
 #include "ardentine/editor/form2.h"
 #include "ardentine/editor/mdiform1.h"
+#include "ardentine/sitemanager/fileprops.h"
 #include "ardentine/sitemanager/sitemngr.h"
 #include "forms/qt/backend.h"
 #include "scripted_backend.h"
@@ -112,6 +113,31 @@ TEST(QtSiteManagerTest, TheLinkCheckerItsDialogsAndThePanelPopUpInRealWindows) {
         ASSERT_TRUE(forms::qt::grab(full, (shots / "ardentine-sitemanager-full.png").string()));
         full.Form_MouseMove(0, 0, 0, 0);
 
+        // The whole-site check from the same page: its rows and end labels, then its message.
+        user.answers = {forms::mb::OK};
+        full.Command2.userClick();
+        forms::qt::processEvents();
+        rows = resultList();
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->topLevelItemCount(), 4);
+        EXPECT_EQ(rows->headerItem()->text(2), "Error Location");
+        EXPECT_EQ(full.Label4.caption(), "Finished! 4 Errors in Site");
+        ASSERT_EQ(user.asked.size(), 1u);
+        EXPECT_TRUE(user.asked[0].prompt.rfind("Web site analysis is complete.", 0) == 0);
+        ASSERT_TRUE(forms::qt::grab(full, (shots / "ardentine-sitecheck.png").string()));
+
+        // File Properties of a page and of an image, shown modeless here for their pictures.
+        for (const char* file : {"index.htm", "img/logo.gif"}) {
+            app.filePanel.SelectedFilePath = site + "/" + file;
+            app.filePanel.SelectedFileName = file;
+            app.FileProps().Show();
+            forms::qt::processEvents();
+            const std::string picture = std::string("ardentine-fileprops-") + (file[0] == 'i' && file[1] == 'n' ? "page" : "image") + ".png";
+            ASSERT_TRUE(forms::qt::grab(app.FileProps(), (shots / picture).string()));
+            app.FileProps().Unload();
+            forms::qt::processEvents();
+        }
+
         // Quick View, shown modeless here for its picture.
         app.filePanel.SiteCurrentFile = site + "/index.htm";
         app.siteManager.QuickViewText = "<HTML><HEAD><TITLE>Garden Club</TITLE></HEAD>\r\n<BODY>\r\n...";
@@ -147,6 +173,7 @@ TEST(QtSiteManagerTest, TheLinkCheckerItsDialogsAndThePanelPopUpInRealWindows) {
         forms::qt::processEvents();
         EXPECT_TRUE(grabbed);
         EXPECT_EQ(user.unexpected, 0);
+        EXPECT_EQ(user.asked.size(), 1u);
 
         app.SiteMngr.ifLoaded()->Unload();
         main.mnuFileExit.userChoose();
