@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <unistd.h>
 #include <cerrno>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "base/error.h"
 #include "base/paths.h"
 #include "base/strings.h"
+#include "base/textfile.h"
 #include "forms/error.h"
 
 namespace ardentine {
@@ -193,19 +193,7 @@ void DeletePanelFiles(App& app) {
 void CopyFileInto(const std::string& source, const std::string& folder) {
     const std::string target = base::addSlash(folder) + base::fileName(source);
     if (sameFile(source, target)) return;
-    if (!base::fileExists(source)) failWith(ENOENT);
-    std::string temp = base::addSlash(folder) + "." + base::fileName(source) + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) failWith(errno);
-    ::close(fd);
-    std::error_code ec;
-    fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec);
-    if (!ec && ::rename(temp.c_str(), target.c_str()) != 0) ec = std::error_code(errno, std::generic_category());
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        failWith(ec.value());
-    }
+    base::copyFileAtomic(source, target);
 }
 
 void MoveFileInto(const std::string& source, const std::string& folder) {
