@@ -146,11 +146,7 @@ void FileProps::Form_Load() {
 
 void FileProps::LoadPageForProperties(const std::string& path) {
     base::TextFile file;
-    base::RuntimeError failure(0);
-    if (!tryStep([&] { file = base::readTextFile(path, static_cast<std::size_t>(QuickViewLimit)); }, failure)) {
-        app.MsgBox(failure.number == forms::err::OutOfMemory ? std::string(TooLargeMessage) : "Can't open file: " + path);
-        return;
-    }
+    if (!ReadSmallFile(app, path, file)) return;
     tryStep([&] { Text1.setText(RemoveComments(file.text)); });
     auto& fr = app.findReplace;
     fr.LastMatchStart = 0;

@@ -119,6 +119,20 @@ std::string DownloadTimeText(long long minutes, long long seconds) {
     return base::Str(minutes) + "m" + base::Str(seconds) + "s";
 }
 
+std::string ScriptPart(std::string_view value) {
+    for (std::string_view script : {".cgi", ".pl"})
+        if (const std::size_t at = value.find(script); at != std::string_view::npos)
+            return std::string(value.substr(0, at + script.size()));
+    return {};
+}
+
+bool ReadSmallFile(App& app, const std::string& path, base::TextFile& file) {
+    base::RuntimeError failure(0);
+    if (tryStep([&] { file = base::readTextFile(path, static_cast<std::size_t>(QuickViewLimit)); }, failure)) return true;
+    app.MsgBox(failure.number == forms::err::OutOfMemory ? std::string(TooLargeMessage) : "Can't open file: " + path);
+    return false;
+}
+
 bool IsRemoteLink(std::string_view value) {
     const std::string lower = base::LCase(value.substr(0, 8));
     return base::startsWith(lower, "mailto:") || base::startsWith(lower, "ftp://") ||
@@ -208,10 +222,7 @@ void CheckLink(App& app, const std::string& attribute) {
         st.ScannedPageTitle = v;
         return;
     }
-    for (const char* script : {".cgi", ".pl"}) {
-        const std::size_t at = v.find(script);
-        if (at == std::string::npos) continue;
-        const std::string part = v.substr(0, at + std::string_view(script).size());
+    if (const std::string part = ScriptPart(v); !part.empty()) {
         if (FileExists(LookupPath(folder, part)))
             sm->AddResultRow(5, v, "Unverified CGI script");
         else
@@ -229,21 +240,13 @@ void ReadLinkedTitle(App& app) {
     st.LinkedPageTitle.clear();
     const std::string& link = st.ScannedLink;
     if (base::Right(link, 3) != "htm" && base::Right(link, 4) != "html") return;
-    const std::string& folder = app.findReplace.CurrentFolder;
-    const std::string path = LookupPath(folder, link);
-    std::string bytes;
-    base::RuntimeError failure(0);
-    if (!tryStep([&] { bytes = base::readFileBytes(path, static_cast<std::size_t>(QuickViewLimit)); }, failure)) {
-        app.MsgBox(failure.number == forms::err::OutOfMemory ? std::string(TooLargeMessage)
-                                                             : "Can't open file: " + folder + link);
-        return;
-    }
-    const std::string text = base::isValidUtf8(bytes) ? bytes : base::cp1252ToUtf8(bytes);
+    base::TextFile file;
+    if (!ReadSmallFile(app, LookupPath(app.findReplace.CurrentFolder, link), file)) return;
     if (ui::SiteMngr* sm = app.SiteMngr.ifLoaded()) {
-        tryStep([&] { sm->Text2.setText(text); });
+        tryStep([&] { sm->Text2.setText(file.text); });
         tryStep([&] { sm->Text2.setSelStart(0); });
     }
-    st.LinkedPageTitle = titleOf(text);
+    st.LinkedPageTitle = titleOf(file.text);
 }
 
 } // namespace ardentine

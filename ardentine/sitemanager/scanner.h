@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include "base/textfile.h"
 
 namespace ardentine {
 class App;
@@ -51,6 +52,14 @@ std::string LookupPath(const std::string& folder, std::string_view value);
 // A value that names another site or service ("mailto:", "ftp://", "http://", "https://", any
 // case): listed, never looked up.
 bool IsRemoteLink(std::string_view value);
+
+// A value that names a script: the value up to and including its first ".cgi" or, without one,
+// its first ".pl" (exact case); empty when it names none.
+std::string ScriptPart(std::string_view value);
+
+// Reads a file of at most 64000 bytes (a page whose title is read, a page measured, a file for
+// Quick View). When it cannot: "Can't open file: " and the path, or the 64K message; false.
+bool ReadSmallFile(App& app, const std::string& path, base::TextFile& file);
 
 // --- the members that work on the link checker's holders (SiteMngr.text1 and Text2)
 // Reads the page into text1 and removes its comments; "Can't open file: " when it cannot.

@@ -59,11 +59,8 @@ struct SiteCrawl {
         if (!v.empty() && v.back() == '/') v += "index.html";
         const std::string lower = base::LCase(v);
         if (IsRemoteLink(v)) return;
-        for (const char* script : {".cgi", ".pl"}) {
-            const std::size_t at = v.find(script);
-            if (at == std::string::npos) continue;
-            if (!FileExists(fr.CurrentFolder + v.substr(0, at + std::string_view(script).size())))
-                broken(7, v, "Broken CGI link");
+        if (const std::string part = ScriptPart(v); !part.empty()) {
+            if (!FileExists(fr.CurrentFolder + part)) broken(7, v, "Broken CGI link");
             return;
         }
         const std::string file = fr.CurrentFolder + v;

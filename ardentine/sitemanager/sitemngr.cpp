@@ -452,13 +452,8 @@ void SiteMngr::mnuQuickView_Click() { ShowQuickView(app); }
 // Quick View
 
 void ShowQuickView(App& app) {
-    const std::string path = app.filePanel.SiteCurrentFile;
     base::TextFile file;
-    base::RuntimeError failure(0);
-    if (!tryStep([&] { file = base::readTextFile(path, static_cast<std::size_t>(QuickViewLimit)); }, failure)) {
-        app.MsgBox(failure.number == forms::err::OutOfMemory ? std::string(TooLargeMessage) : "Can't open file: " + path);
-        return;
-    }
+    if (!ReadSmallFile(app, app.filePanel.SiteCurrentFile, file)) return;
     app.siteManager.QuickViewText = file.text;
     app.siteManager.QuickViewEncoding = file.encoding;
     tryStep([&] { app.QuickView().Show(true); });

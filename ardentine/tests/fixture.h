@@ -3,6 +3,7 @@
 // document folders under a temporary folder.
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "ardentine/editor/startwindows.h"
 #include "base/textfile.h"
 #include "forms/testing/driver.h"
+#include <utime.h>
 
 namespace ardentine::testing {
 
@@ -105,6 +107,21 @@ public:
         driver.select(mdi().File1, index);
         driver.answerPopup(item);
         driver.press(mdi().File1, forms::mouse::Right);
+    }
+
+    // A file's change time set to 25 December 1998, 7:05:09 PM local time.
+    static void setFileDate(const std::string& path) {
+        std::tm t{};
+        t.tm_year = 98;
+        t.tm_mon = 11;
+        t.tm_mday = 25;
+        t.tm_hour = 19;
+        t.tm_min = 5;
+        t.tm_sec = 9;
+        t.tm_isdst = -1;
+        const std::time_t when = std::mktime(&t);
+        utimbuf times{when, when};
+        ::utime(path.c_str(), &times);
     }
 
     // The save question of a window, as it is asked.

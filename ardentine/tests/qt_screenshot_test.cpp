@@ -25,13 +25,7 @@ void typeInto(forms::Control& c, const std::string& text) {
 }
 
 TEST(QtScreenshotTest, TwoDocumentsTypedAndClosedThroughTheSaveQuestion) {
-    // The pictures go to $ARDENTINE_SCREENSHOTS, else "screenshots" in the folder the test starts
-    // in (the program moves to its working folder later).
-    const char* where = std::getenv("ARDENTINE_SCREENSHOTS");
-    std::error_code ec;
-    std::filesystem::path here = std::filesystem::current_path(ec);
-    if (ec) here = std::filesystem::temp_directory_path();   // an earlier run left a removed folder
-    const std::filesystem::path shots = where && *where ? std::filesystem::path(where) : here / "screenshots";
+    const std::filesystem::path shots = screenshotFolder();
     const auto tmp = std::filesystem::temp_directory_path() / ("ardentine-qt-" + std::to_string(::getpid()));
     std::filesystem::remove_all(tmp);
     std::filesystem::create_directories(tmp / "site");
@@ -45,14 +39,8 @@ TEST(QtScreenshotTest, TwoDocumentsTypedAndClosedThroughTheSaveQuestion) {
     static char* argv[] = {name, nullptr};
     auto scripted = std::make_unique<ScriptedBackend>(forms::qt::makeBackend(argc, argv));
     ScriptedBackend& user = *scripted;
-    auto services = platform::Services::forTesting(tmp.string(), ARDENTINE_DATA_DIR);
-    auto& store = *services->settings;
-    store.SaveSetting("Ardentine", "Miscellaneous", "MainMenuBox", "off");
-    store.SaveSetting("Ardentine", "Miscellaneous", "TipOfTheDay", "off");
-    store.SaveSetting("Ardentine", "Miscellaneous", "StartNewDoc", "0");
-    store.SaveSetting("Ardentine", "Directory", "WorkingDirectory", site);
-    store.SaveSetting("Ardentine", "Window", "WindowXSize", " 15000");
-    store.SaveSetting("Ardentine", "Window", "WindowYSize", " 10500");
+    auto services = realWindowServices(tmp.string(), site);
+    services->settings->SaveSetting("Ardentine", "Miscellaneous", "StartNewDoc", "0");
     {
         App app(std::make_unique<forms::Runtime>(std::move(scripted)), std::move(services));
         app.start();

@@ -31,11 +31,7 @@ QTreeWidget* resultList() {
 }
 
 TEST(QtSiteManagerTest, TheLinkCheckerItsDialogsAndThePanelPopUpInRealWindows) {
-    const char* where = std::getenv("ARDENTINE_SCREENSHOTS");
-    std::error_code ec;
-    fs::path here = fs::current_path(ec);
-    if (ec) here = fs::temp_directory_path();
-    const fs::path shots = where && *where ? fs::path(where) : here / "screenshots";
+    const fs::path shots = screenshotFolder();
     fs::create_directories(shots);
     const auto tmp = fs::temp_directory_path() / ("ardentine-qt-site-" + std::to_string(::getpid()));
     fs::remove_all(tmp);
@@ -56,13 +52,7 @@ TEST(QtSiteManagerTest, TheLinkCheckerItsDialogsAndThePanelPopUpInRealWindows) {
     static char* argv[] = {name, nullptr};
     auto scripted = std::make_unique<ScriptedBackend>(forms::qt::makeBackend(argc, argv));
     ScriptedBackend& user = *scripted;
-    auto services = platform::Services::forTesting(tmp.string(), ARDENTINE_DATA_DIR);
-    auto& store = *services->settings;
-    store.SaveSetting("Ardentine", "Miscellaneous", "MainMenuBox", "off");
-    store.SaveSetting("Ardentine", "Miscellaneous", "TipOfTheDay", "off");
-    store.SaveSetting("Ardentine", "Directory", "WorkingDirectory", site);
-    store.SaveSetting("Ardentine", "Window", "WindowXSize", " 15000");
-    store.SaveSetting("Ardentine", "Window", "WindowYSize", " 10500");
+    auto services = realWindowServices(tmp.string(), site);
     {
         App app(std::make_unique<forms::Runtime>(std::move(scripted)), std::move(services));
         app.start();

@@ -3,8 +3,6 @@
 // label of File Properties for pages, images and other files.
 #include "fixture.h"
 
-#include <utime.h>
-#include <ctime>
 #include "ardentine/sitemanager/fileprops.h"
 #include "ardentine/sitemanager/scanner.h"
 #include "ardentine/sitemanager/sitecheck.h"
@@ -106,7 +104,7 @@ TEST_F(SiteCheckTest, TheCrawlVisitsEveryLocalFileOnceAndWritesBothReportsExactl
          "<A HREF=\"sub/page.htm\"><A HREF=\"about.htm\"><A HREF=\"About.htm\"><A HREF=\"about.htm\">\r\n"
          "<A HREF=\"http://example.org/\"><A HREF=\"HTTPS://example.org/x\"><A HREF=\"mailto:a@example.org\">\r\n"
          "<!-- <A HREF=\"commented.htm\"> -->\r\n"
-         "<A HREF=\"join.cgi?x=1\"><A HREF=\"vote.cgi\"><A HREF=\"run.pl\">\r\n"
+         "<A HREF=\"join.cgi?x=1\"><A HREF=\"vote.cgi\"><A HREF=\"run.pl\"><A HREF=\"tool.pl?go\">\r\n"
          "<A HREF=\"notes.txt\"><A HREF=\"./index.htm\"><A HREF=\" gone.htm \">\r\n"
          "<BODY BACKGROUND=\"img/back.gif\">\r\n<IMG SRC=\"img/logo.gif\"><IMG SRC=\"img/none.jpg\">\r\n");
     file("top.htm", "<A HREF=\"data.bin\"><IMG SRC=\"pic.png\">");
@@ -117,6 +115,7 @@ TEST_F(SiteCheckTest, TheCrawlVisitsEveryLocalFileOnceAndWritesBothReportsExactl
     file("about.htm", "<A HREF=\"index.htm\">");
     fs::create_symlink(d + "about.htm", d + "About.htm");
     file("join.cgi", "#!/bin/sh");
+    file("tool.pl", "#!/usr/bin/perl");
     file("notes.txt", "plain words, HREF=\"big.htm\" in them");
     file("data.bin", std::string("\0\1\2HREF=\"nothere.htm\"\0\0", 24));
     file("pic.png", "\x89PNG\r\n");
@@ -135,7 +134,7 @@ TEST_F(SiteCheckTest, TheCrawlVisitsEveryLocalFileOnceAndWritesBothReportsExactl
     const std::string linkReport =
         d + "index.htm\r\n" + Ten + "top.htm\r\n" + Ten + "sub/page.htm\r\n" + Ten + "about.htm\r\n" + Ten +
         "About.htm\r\n" + Ten + "about.htm\r\n" + Ten + "http://example.org/\r\n" + Ten + "HTTPS://example.org/x\r\n" +
-        Ten + "mailto:a@example.org\r\n" + Ten + "join.cgi?x=1\r\n" + Ten + "vote.cgi\r\n" + Ten + "run.pl\r\n" + Ten +
+        Ten + "mailto:a@example.org\r\n" + Ten + "join.cgi?x=1\r\n" + Ten + "vote.cgi\r\n" + Ten + "run.pl\r\n" + Ten + "tool.pl?go\r\n" + Ten +
         "notes.txt\r\n" + Ten + "./index.htm\r\n" + Ten + " gone.htm \r\n" + Ten + "img/back.gif\r\n" + Ten +
         "img/logo.gif\r\n" + Ten + "img/none.jpg\r\n" +
         block(d + "top.htm", {}, {"data.bin"}, {}, {"pic.png"}) +
@@ -236,19 +235,6 @@ protected:
         return {f.Label8.caption(), f.Label7.caption(), f.Label6.caption(), f.Label1.caption(), f.Label2.caption(),
                 f.Label4.caption(), f.Label3.caption(), f.Label5.caption(), f.Picture1.visible(), f.Picture2.visible()};
     }
-    static void setDate(const std::string& path) {
-        std::tm t{};
-        t.tm_year = 98;
-        t.tm_mon = 11;
-        t.tm_mday = 25;
-        t.tm_hour = 19;
-        t.tm_min = 5;
-        t.tm_sec = 9;
-        t.tm_isdst = -1;
-        const std::time_t when = std::mktime(&t);
-        utimbuf times{when, when};
-        ::utime(path.c_str(), &times);
-    }
     static std::string bytes(long long n) { return base::Str(n) + " bytes"; }
 };
 
@@ -261,7 +247,7 @@ TEST_F(FilePropsTest, APageShowsItsTitleAndItsSizeWithEveryImageItNames) {
         "<IMG SRC=\"a.gif\"><IMG SRC=\"b.gif\"><IMG SRC=\"a.gif\"><!-- <IMG SRC=\"a.gif\"> --><IMG ALT=\"x\" SRC=\"a.gif\">" +
         std::string(3600, ' ');
     const std::string path = file("p.htm", text);
-    setDate(path);
+    setFileDate(path);
     const long long size = static_cast<long long>(text.size());
     const long long total = size + 500 + 2000;
     app->siteManager.ScannedPageTitle = "stale";

@@ -6,8 +6,6 @@
 #include "fixture.h"
 
 #include <sys/stat.h>
-#include <utime.h>
-#include <ctime>
 #include "ardentine/editor/findreplace.h"
 #include "ardentine/editor/globalreplace.h"
 #include "ardentine/sitemanager/scanner.h"
@@ -61,20 +59,6 @@ protected:
         EXPECT_NE(at, std::string::npos) << before;
         const std::size_t quote = page.find('"', at + before.size());
         return std::to_string(quote + 1);
-    }
-    // A file's change time set to 25 December 1998, 7:05:09 PM local time.
-    static void setDate(const std::string& path) {
-        std::tm t{};
-        t.tm_year = 98;
-        t.tm_mon = 11;
-        t.tm_mday = 25;
-        t.tm_hour = 19;
-        t.tm_min = 5;
-        t.tm_sec = 9;
-        t.tm_isdst = -1;
-        const std::time_t when = std::mktime(&t);
-        utimbuf times{when, when};
-        ::utime(path.c_str(), &times);
     }
 };
 
@@ -379,7 +363,7 @@ TEST_F(SiteTest, SinglePageModeShowsTheResultsAndTheStatusFrameOnly) {
     file("logo.gif", std::string(1800 * 120, 'g'));
     const std::string text = "<TITLE>Front</TITLE><IMG SRC=\"logo.gif\">" + std::string(1800 - 40, ' ');
     const std::string page = file("front.htm", text);
-    setDate(page);
+    setFileDate(page);
     ui::SiteMngr& sm = checkDocument(page);
     EXPECT_TRUE(sm.visible());
     EXPECT_FALSE(sm.isModal());
