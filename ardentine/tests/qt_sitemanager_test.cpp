@@ -91,6 +91,10 @@ TEST(QtSiteManagerTest, TheLinkCheckerItsDialogsAndThePanelPopUpInRealWindows) {
         ASSERT_NE(rows, nullptr);
         EXPECT_EQ(rows->topLevelItemCount(), 10);
         EXPECT_EQ(full.Label4.caption(), "Garden Club");
+        // The picture-only buttons are described by their tips for a screen reader.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowTitle().startsWith("Site Brannock"))
+                if (auto* b = top->findChild<QWidget*>("SSCommand27")) EXPECT_EQ(b->accessibleDescription(), "Open Web page with Ardentine");
         // The tip of the editor button, after its timer.
         full.SSCommand27.onMouseMove(0, 0, 10, 10);
         for (int i = 0; i < 8 && !full.txtToolTip2.visible(); ++i) {
