@@ -17,6 +17,7 @@
 #include "ardentine/editor/mdiform1.h"
 #include "ardentine/sitemanager/sitemngr.h"
 #include "ardentine/tests/scripted_backend.h"
+#include "bench/benchprogram.h"
 #include "forms/qt/backend.h"
 #include "forms/testing/driver.h"
 
@@ -24,12 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The site: index.htm and page1.htm ... page(N-1).htm, img/0.gif ... img/4.gif.
-std::string makeSite(int pages) {
-    const fs::path root = fs::temp_directory_path() / ("ardentine-sitebench-" + std::to_string(::getpid()) + "-" +
-                                                      std::to_string(pages));
-    const std::string site = (root / "site").string();
-    if (fs::exists(site + "/index.htm")) return site;
+// The site in `site`: index.htm and page1.htm ... page(N-1).htm, img/0.gif ... img/4.gif.
+void makeSite(const std::string& site, int pages) {
     fs::create_directories(site + "/img");
     for (int k = 0; k < 5; ++k) std::ofstream(site + "/img/" + std::to_string(k) + ".gif") << std::string(2000, 'g');
     auto name = [](int i) { return i == 0 ? std::string("index.htm") : "page" + std::to_string(i) + ".htm"; };
@@ -51,15 +48,6 @@ std::string makeSite(int pages) {
         p += "</BODY></HTML>\r\n";
         std::ofstream(site + "/" + name(i)) << p;
     }
-    return site;
-}
-
-std::unique_ptr<platform::Services> services(const std::string& site, const std::string& folder) {
-    auto s = platform::Services::forTesting(folder, ARDENTINE_DATA_DIR);
-    s->settings->SaveSetting("Ardentine", "Miscellaneous", "MainMenuBox", "off");
-    s->settings->SaveSetting("Ardentine", "Miscellaneous", "TipOfTheDay", "off");
-    s->settings->SaveSetting("Ardentine", "Directory", "WorkingDirectory", site);
-    return s;
 }
 
 void choose(ardentine::ui::SiteMngr& sm) {
@@ -76,16 +64,16 @@ void checkCounts(benchmark::State& state, ardentine::App& app, int pages) {
 
 void SiteCheckHeadless(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
-    const std::string site = makeSite(pages);
-    forms::testing::Driver driver;
-    driver.failOnUnexpected = false;
-    ardentine::App app(driver.takeRuntime(), services(site, fs::path(site).parent_path().string() + "/headless"));
-    app.start();
+    BenchProgram program("ardentine-sitebench");
+    makeSite(program.docs, pages);
+    program.driver.failOnUnexpected = false;
+    program.start();
+    ardentine::App& app = *program.app;
     ardentine::ShowSiteManagerFull(app);
     ardentine::ui::SiteMngr& sm = *app.SiteMngr.ifLoaded();
     choose(sm);
     for (auto _ : state) {
-        driver.answerMsgBox(forms::mb::OK);
+        program.driver.answerMsgBox(forms::mb::OK);
         sm.Command2.userClick();
     }
     checkCounts(state, app, pages);
@@ -97,11 +85,14 @@ void SiteCheckInTheWindow(benchmark::State& state) {
     static char* argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const int pages = static_cast<int>(state.range(0));
-    const std::string site = makeSite(pages);
+    const fs::path root = fs::temp_directory_path() / ("ardentine-sitebench-qt-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const std::string site = (root / "site").string();
+    makeSite(site, pages);
     auto scripted = std::make_unique<ardentine::testing::ScriptedBackend>(forms::qt::makeBackend(argc, argv));
     auto& user = *scripted;
     auto app = std::make_unique<ardentine::App>(std::make_unique<forms::Runtime>(std::move(scripted)),
-                                                services(site, fs::path(site).parent_path().string() + "/qt"));
+                                                ardentine::testing::realWindowServices(root.string(), site));
     app->start();
     forms::qt::processEvents();
     ardentine::ShowSiteManagerFull(*app);
@@ -118,6 +109,7 @@ void SiteCheckInTheWindow(benchmark::State& state) {
     sm.Unload();
     app.reset();
     forms::qt::processEvents();
+    fs::remove_all(root);
 }
 
 BENCHMARK(SiteCheckHeadless)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Iterations(3);
