@@ -118,7 +118,8 @@ TEST_F(SiteCheckTest, TheCrawlVisitsEveryLocalFileOnceAndWritesBothReportsExactl
     file("tool.pl", "#!/usr/bin/perl");
     file("notes.txt", "plain words, HREF=\"big.htm\" in them");
     file("data.bin", std::string("\0\1\2HREF=\"nothere.htm\"\0\0", 24));
-    file("pic.png", "\x89PNG\r\n");
+    // Read just before the file that cannot be read, whose block must not repeat its link.
+    file("pic.png", "\x89PNG\r\n HREF=\"pngtext.htm\"");
     file("img/back.gif", "GIF89a");
     file("img/logo.gif", "GIF89a");
     // Too large to be read: the check says so and goes on.
@@ -141,13 +142,14 @@ TEST_F(SiteCheckTest, TheCrawlVisitsEveryLocalFileOnceAndWritesBothReportsExactl
         block(d + "sub/page.htm", {}, {"../about.htm", "./page.htm", "/"}, {}, {"../img/logo.gif", "..\\img\\missing.gif"}) +
         block(d + "about.htm", {}, {"index.htm"}, {}, {}) + block(d + "About.htm", {}, {"index.htm"}, {}, {}) +
         block(d + "notes.txt", {}, {"big.htm"}, {}, {}) + block(d + "data.bin", {}, {"nothere.htm"}, {}, {}) +
-        block(d + "pic.png", {}, {}, {}, {}) + block(d + "big.htm", {}, {}, {}, {});
+        block(d + "pic.png", {}, {"pngtext.htm"}, {}, {}) + block(d + "big.htm", {}, {}, {}, {});
     EXPECT_EQ(read(d + "LinkReport.txt"), linkReport);
     const std::string brokenReport =
         d + "index.htm\r\n" + Ten + "vote.cgi\r\n" + Ten + "run.pl\r\n" + Ten + " gone.htm \r\n" + Ten + "img/none.jpg\r\n" +
         "\r\n\r\n" + d + "top.htm\r\n" + "\r\n\r\n" + d + "sub/page.htm\r\n" + Ten + "/index.html\r\n" + Ten +
         "img/missing.gif\r\n" + "\r\n\r\n" + d + "about.htm\r\n" + "\r\n\r\n" + d + "About.htm\r\n" + "\r\n\r\n" + d +
-        "notes.txt\r\n" + "\r\n\r\n" + d + "data.bin\r\n" + Ten + "nothere.htm\r\n" + "\r\n\r\n" + d + "pic.png\r\n" +
+        "notes.txt\r\n" + "\r\n\r\n" + d + "data.bin\r\n" + Ten + "nothere.htm\r\n" + "\r\n\r\n" + d + "pic.png\r\n" + Ten +
+        "pngtext.htm\r\n" +
         "\r\n\r\n" + d + "big.htm\r\n";
     EXPECT_EQ(read(d + "BrokenLinks.txt"), brokenReport);
 
@@ -160,6 +162,7 @@ TEST_F(SiteCheckTest, TheCrawlVisitsEveryLocalFileOnceAndWritesBothReportsExactl
                             {2, "/index.html", "Broken Link", page},
                             {4, "img/missing.gif", "Missing Image", page},
                             {2, "nothere.htm", "Broken Link", d + "data.bin"},
+                            {2, "pngtext.htm", "Broken Link", d + "pic.png"},
                         }));
     EXPECT_EQ(sm.ListView1.columns().at(2).text, "Error Location");
     const std::vector<std::string> queue = {index, d + "top.htm", page, d + "about.htm", d + "About.htm",
@@ -167,7 +170,7 @@ TEST_F(SiteCheckTest, TheCrawlVisitsEveryLocalFileOnceAndWritesBothReportsExactl
     EXPECT_EQ(sm.ParsedFilesList.items(), queue);
     EXPECT_EQ(sm.caption(), "Site Brannock - Home");
     EXPECT_EQ(sm.Label6.caption(), " 9");
-    EXPECT_EQ(sm.Label4.caption(), "Finished! 7 Errors in Site");
+    EXPECT_EQ(sm.Label4.caption(), "Finished! 8 Errors in Site");
     EXPECT_EQ(sm.Label3.caption(), "");
     EXPECT_TRUE(sm.Label5.visible());
     EXPECT_EQ(sm.Label5.caption(), "Number of pages in site:");
