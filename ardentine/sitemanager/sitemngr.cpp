@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include "ardentine/app.h"
+#include "ardentine/editor/browserpreview.h"
 #include "ardentine/editor/documentfiles.h"
 #include "ardentine/editor/findreplace.h"
+#include "ardentine/editor/preferences.h"
+#include "ardentine/editor/shellregistry.h"
 #include "ardentine/sitemanager/scanner.h"
 #include "base/error.h"
 #include "base/format.h"
@@ -195,10 +198,10 @@ void SiteMngr::wire() {
     mnuGlobalReplace.onClick = [this] { ShowGlobalReplace(app); };
     mnuQuickView.onClick = [this] { mnuQuickView_Click(); };
     mnuOpenEditor.onClick = [this] { mnuOpenEditor_Click(); };
-    // The browser hand-off, the graphics program and the preferences come
-    // with the modules that carry them; until then their commands show, disabled.
-    for (forms::Menu* m : {&mnuPreferences, &mnuOpenGraphics, &mnuBrowser}) m->setEnabled(false);
-    SSCommand1.setEnabled(false);
+    mnuBrowser.onClick = [this] { ShowInBrowser(app.filePanel.SiteCurrentFile); };
+    mnuOpenGraphics.onClick = [this] { LaunchImageMapper(app); };
+    mnuPreferences.onClick = [this] { ShowPreferences(app); };
+    SSCommand1.onClick = [this] { SSCommand1_Click(); };
     Command2.onClick = [this] { Command2_Click(); };
 }
 
@@ -422,6 +425,23 @@ void SiteMngr::Timer1_Timer() {
             txtToolTip.setVisible(true);
         });
     }
+}
+
+void SiteMngr::ShowInBrowser(const std::string& file) {
+    const std::string browser = FindBrowser(app, "Browser", true);
+    if (browser.empty()) return;
+    shellreg::ShowFileInBrowser(*app.services->launcher, *app.services->dde, browser, file);
+}
+
+void SiteMngr::SSCommand1_Click() {
+    hideToolbarTip();
+    if (File1.listIndex() < 0) {
+        app.MsgBox(NoSelectionMessage);
+        return;
+    }
+    takeFolderFromList();
+    app.filePanel.SiteCurrentFile = app.findReplace.CurrentFolder + File1.fileName();
+    ShowInBrowser(app.filePanel.SiteCurrentFile);
 }
 
 void SiteMngr::SSCommand27_Click() {

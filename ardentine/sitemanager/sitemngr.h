@@ -83,7 +83,10 @@ public:
     void ListView1_ItemClick(int item);
     void ListView1_MouseDown(int button, int shift, int x, int y);
     void ListsMouseMove();
+    void SSCommand1_Click();
     void SSCommand27_Click();
+    // A saved file to the browser of the settings, as the browser preview hands one over.
+    void ShowInBrowser(const std::string& file);
     void SSCommand2_Click();
     void mnuOpenEditor_Click();
     void mnuQuickView_Click();

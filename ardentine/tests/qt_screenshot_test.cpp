@@ -9,6 +9,7 @@
 #include "ardentine/editor/mdiform1.h"
 #include "ardentine/editor/startwindows.h"
 #include "forms/qt/backend.h"
+#include "qt_helpers.h"
 #include "scripted_backend.h"
 
 namespace ardentine::testing {

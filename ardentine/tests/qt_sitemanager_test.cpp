@@ -16,6 +16,7 @@
 #include "ardentine/sitemanager/fileprops.h"
 #include "ardentine/sitemanager/sitemngr.h"
 #include "forms/qt/backend.h"
+#include "qt_helpers.h"
 #include "scripted_backend.h"
 
 namespace ardentine::testing {

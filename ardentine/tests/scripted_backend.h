@@ -71,16 +71,6 @@ private:
     std::unique_ptr<forms::Backend> real_;
 };
 
-// Where the pictures of a run in real windows go: $ARDENTINE_SCREENSHOTS, else "screenshots" in
-// the folder the test starts in (the program moves to its working folder later).
-inline std::filesystem::path screenshotFolder() {
-    const char* where = std::getenv("ARDENTINE_SCREENSHOTS");
-    std::error_code ec;
-    std::filesystem::path here = std::filesystem::current_path(ec);
-    if (ec) here = std::filesystem::temp_directory_path();   // an earlier run left a removed folder
-    return where && *where ? std::filesystem::path(where) : here / "screenshots";
-}
-
 // The services of a run in real windows under `tmp`: no launch pad, no tip of the day, the file
 // panel on `site`, a main window large enough for its pictures.
 inline std::unique_ptr<platform::Services> realWindowServices(const std::string& tmp, const std::string& site) {

@@ -514,8 +514,31 @@ TEST_F(FullModeTest, MouseDownsRowClicksAndTheFunctionsPopUp) {
     driver.press(sm.File1, forms::mouse::Right);
     EXPECT_EQ(active()->caption(), docs + "/index.htm");
     EXPECT_EQ(app->filePanel.SiteCurrentFile, docs + "/index.htm");
-    // The commands that wait for the browser, the graphics program and the preferences show disabled.
-    for (forms::Menu* m : {&sm.mnuBrowser, &sm.mnuOpenGraphics, &sm.mnuPreferences}) EXPECT_FALSE(m->enabled()) << m->name();
+}
+
+TEST_F(FullModeTest, TheBrowserTheGraphicsProgramAndThePreferences) {
+    store("Apps", "Browser", "/opt/web/browser");
+    store("Apps", "ImageMapper", "/opt/tools/paint");
+    ui::SiteMngr& sm = openFull();
+    auto& launcher = *app->services->recordingLauncher();
+    // The button wants a file chosen in the list.
+    driver.answerMsgBox(mb::OK);
+    driver.click(sm.SSCommand1);
+    EXPECT_EQ(prompts(), std::vector<std::string>{"Select a file in order to view it with browser."});
+    EXPECT_TRUE(launcher.started.empty());
+    driver.select(sm.File1, indexOf("index.htm"));
+    driver.click(sm.SSCommand1);
+    // The menu shows the current file: here the linked page of a clicked row.
+    sm.ListView1.userClickItem(1);
+    driver.chooseMenu(sm, "mnuBrowser");
+    driver.chooseMenu(sm, "mnuOpenGraphics");
+    EXPECT_EQ(launcher.started, (std::vector<std::vector<std::string>>{{"/opt/web/browser", docs + "/index.htm"},
+                                                                        {"/opt/web/browser", docs + "/sub/index.html"},
+                                                                        {"/opt/tools/paint"}}));
+    bool shown = false;
+    driver.onModalNamed("OptionsFrm", [&](forms::Form& f) { shown = true; f.Unload(); });
+    driver.chooseMenu(sm, "mnuPreferences");
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(FullModeTest, TheEditorAndGlobalReplaceCommandsAndExit) {
