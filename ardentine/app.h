@@ -19,6 +19,7 @@
 #include "ardentine/editor/tagcommands.h"
 #include "ardentine/editor/texttools.h"
 #include "ardentine/sitemanager/sitestate.h"
+#include "ardentine/tagdialogs/tagdialogs.h"
 #include "base/format.h"
 #include "forms/runtime.h"
 #include "platform/services.h"
@@ -72,6 +73,7 @@ public:
     FilePanel filePanel;
     Printing printing;
     SiteManager siteManager;
+    ImageAttributes imageAttributes;
 
     // --- forms
     forms::FormRef<ui::MDIForm1> MDIForm1;
@@ -91,6 +93,11 @@ public:
     forms::FormRef<ui::QuickView> QuickView = ui::QuickViewRef(*this);
     forms::FormRef<ui::FileProps> FileProps = ui::FilePropsRef(*this);
     forms::FormRef<ui::FileFunct> FileFunct = ui::FileFunctRef(*this);
+    // --- tag dialogs
+    forms::FormRef<ui::LinkGraph> LinkGraph = ui::LinkGraphRef(*this);
+    forms::FormRef<ui::Video> Video = ui::VideoRef(*this);
+    forms::FormRef<ui::BGCOLOR> BGCOLOR = ui::BGCOLORRef(*this);
+    forms::FormRef<ui::Metatags> Metatags = ui::MetatagsRef(*this);
 
     // The program folder (App.Path) and the path of one of the program's own pictures.
     std::string path() const;

@@ -402,7 +402,8 @@ void PushFavoriteUrl(App& app, const std::string& url) {
 // The URL boxes hand over what was typed, empty or not; an empty box or the bare "http://" that
 // the boxes start with names no page and is never stored.
 void AddToFavoriteUrls(App& app, const std::string& url) {
-    if (!url.empty() && url != "http://" && !IsFavoriteUrl(app, url)) tryStep([&] { PushFavoriteUrl(app, url); });
+    // "http://" alone is no address, in whatever case it was typed.
+    if (!url.empty() && !base::equalsNoCase(url, "http://") && !IsFavoriteUrl(app, url)) tryStep([&] { PushFavoriteUrl(app, url); });
     LoadFavoriteUrls(app);
 }
 

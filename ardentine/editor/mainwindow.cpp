@@ -4,6 +4,7 @@
 #include "ardentine/editor/form2.h"
 #include "ardentine/editor/mdiform1.h"
 #include "ardentine/editor/pending.h"
+#include "ardentine/tagdialogs/tagdialogs.h"
 #include "ardentine/editor/tagcolouring.h"
 #include "base/error.h"
 #include "base/format.h"
@@ -15,12 +16,6 @@ using base::tryStep;
 
 namespace {
 const char* const Doctype = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n";
-
-std::string createdOn(App& app) {
-    const base::DateTime now = app.now();
-    return "<!-- Created on " + base::Format(now, "mmmm dd, yyyy ") + " at " + base::Format(now, "hh:mm AM/PM") +
-           " -->";
-}
 
 // The window that the last NewDocument opened, or nullptr.
 ui::Form2* newWindow(App& app) {
@@ -41,10 +36,16 @@ void moveCaret(forms::RichTextBox& editor, long long on, long long back) {
 }
 } // namespace
 
+std::string CreatedOnComment(App& app) {
+    const base::DateTime now = app.now();
+    return "<!-- Created on " + base::Format(now, "mmmm dd, yyyy ") + " at " + base::Format(now, "hh:mm AM/PM") +
+           " -->";
+}
+
 std::string NewPageSkeletonHead(App& app, bool upper) {
     const PageStrings& ps = app.pageStrings;
     std::string opening = std::string(Doctype) + "<HTML>\r\n<HEAD>\r\n";
-    std::string rest = "<TITLE>" + ps.PageTitle + "</TITLE>\r\n</HEAD>\r\n\r\n\r\n" + createdOn(app) +
+    std::string rest = "<TITLE>" + ps.PageTitle + "</TITLE>\r\n</HEAD>\r\n\r\n\r\n" + CreatedOnComment(app) +
                        "\r\n\r\n<BODY>";
     if (!upper) {
         opening = base::LCase(opening);
@@ -59,7 +60,7 @@ std::string NewPageSkeletonTail(bool upper) {
 
 std::string FramesSkeleton(App& app) {
     return std::string(Doctype) + "<HTML>\r\n<HEAD>\r\n<TITLE>" + app.pageStrings.PageTitle +
-           "</TITLE>\r\n</HEAD>\r\n\r\n" + createdOn(app) + "\r\n\r\n\r\n\r\n\r\n</HTML>";
+           "</TITLE>\r\n</HEAD>\r\n\r\n" + CreatedOnComment(app) + "\r\n\r\n\r\n\r\n\r\n</HTML>";
 }
 
 void WriteNewPageSkeleton(App& app) {

@@ -31,5 +31,7 @@ void WriteFramesSkeleton(App& app, bool fromButton);
 std::string NewPageSkeletonHead(App& app, bool upperCase);
 std::string NewPageSkeletonTail(bool upperCase);
 std::string FramesSkeleton(App& app);
+// The skeletons' comment line: "<!-- Created on " with the date and time, and " -->".
+std::string CreatedOnComment(App& app);
 
 } // namespace ardentine

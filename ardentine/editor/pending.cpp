@@ -2,7 +2,6 @@
 
 namespace ardentine {
 
-void ShowPageProperties(App&) {}
 void ShowWebWizard(App&) {}
 void ShowFramesChooser(App&) {}
 

@@ -4,8 +4,6 @@
 namespace ardentine {
 class App;
 
-// The page-properties dialog after a new page skeleton (setting ShowPageProps).
-void ShowPageProperties(App& app);
 // The page wizard after the launch pad's "For Beginners".
 void ShowWebWizard(App& app);
 // The frames chooser after the frames skeleton.

@@ -1,6 +1,7 @@
 #include "ardentine/editor/tagtables.h"
 
 #include <utility>
+#include "ardentine/tagdialogs/tagdialogs.h"
 
 namespace ardentine {
 
@@ -171,6 +172,7 @@ const std::vector<TagCommandRow>& ButtonTagCommands() {
 }
 
 TagDialogOpener FindTagDialog(std::string_view form) {
+    if (TagDialogOpener open = RegisteredTagDialog(form)) return open;
     // Each tag dialog puts its opener here when it becomes part of the program.
     static const std::pair<std::string_view, TagDialogOpener> dialogs[] = {
         {"BGCOLOR", nullptr},     {"Vowels", nullptr},    {"Anchor1", nullptr},       {"EMBEDITEM", nullptr},

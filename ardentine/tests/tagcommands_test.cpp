@@ -161,9 +161,13 @@ TEST_F(TagCommandsTest, TheTablesNameTheDesignedItemsAndButtonsWithTheirCaptions
         EXPECT_EQ(b->caption(), r.caption) << r.control << "(" << r.index << ")";
     }
     // The dialogs of these commands are not part of the program yet: shown, disabled.
-    for (const char* item : {"mnuPageProps", "Hypertext", "Graphics", "mnuTableMaker", "mnuFormatChar", "mnuJavaApplet"})
+    for (const char* item : {"Hypertext", "mnuTableMaker", "mnuFormatChar", "mnuJavaApplet"})
         EXPECT_FALSE(doc(1).findMenu(item)->enabled()) << item;
-    EXPECT_FALSE(mdi().SSCommand32.enabled());
+    // Those of the image and page-properties dialogs are.
+    for (const char* item : {"mnuPageProps", "Graphics"}) EXPECT_TRUE(doc(1).findMenu(item)->enabled()) << item;
+    EXPECT_TRUE(mdi().SSCommand32.enabled());
+    EXPECT_TRUE(mdi().SSCommand19.enabled());
+    EXPECT_FALSE(mdi().SSCommand18.enabled());
     EXPECT_FALSE(mdi().SSCommand26(3).enabled());
     EXPECT_TRUE(mdi().SSCommand25(1).enabled());
 }

@@ -1,0 +1,228 @@
+#include "ardentine/tagdialogs/tagkit.h"
+
+#include "ardentine/app.h"
+#include "ardentine/editor/dialogsupport.h"
+#include "ardentine/editor/documentwindows.h"
+#include "ardentine/editor/findreplace.h"
+#include "ardentine/editor/form2.h"
+#include "ardentine/editor/mdiform1.h"
+#include "base/error.h"
+#include "base/strings.h"
+
+namespace ardentine::tagkit {
+
+using base::tryStep;
+
+const char* const GraphicsFilter =
+    "All Files (*.*)|*.*|Graphics Files (*.jpeg, *.jpg, *.gif, *.png)|*.jpeg;*.jpg;*.gif;*.png|GIF Files "
+    "(*.gif)|*.gif|JPEG Files (*.jpeg, *.jpg)|*.jpeg;*.jpg";
+const char* const LinkFilter =
+    "All Files (*.*)|*.*|Graphics Files (*.jpeg, *.jpg, *.gif, *.png)|*.jpeg;*.jpg;*.gif;*.png|GIF Files "
+    "(*.gif)|*.gif|JPEG Files (*.jpeg, *.jpg)|*.jpeg;*.jpg|AU Files (*.au)|*.au|WAV Files (*.wav)|*.wav|HTML "
+    "Files (*.htm, *.html)|*.htm;*.html";
+const char* const VideoFilter = "All Files (*.*)|*.*|AVI Files (*.avi)|*.avi";
+const char* const HtmlFilter = "All Files (*.*)|*.*|HTML Files (*.html, *.htm)|*.html;*.htm";
+
+bool LowerCaseMode(const App& app) { return app.settings.TagsUpperCase != 1; }
+
+std::string TagWords(const App& app, std::string_view upperWords) {
+    return LowerCaseMode(app) ? base::LCase(upperWords) : std::string(upperWords);
+}
+
+std::string QuotedPiece(const App& app, std::string_view name, std::string_view value, std::string_view prefix) {
+    if (value.empty()) return {};
+    return TagWords(app, name) + "\"" + std::string(prefix) + std::string(value) + "\"";
+}
+
+std::string BarePiece(const App& app, std::string_view name, std::string_view value) {
+    if (value.empty()) return {};
+    return TagWords(app, name) + std::string(value);
+}
+
+std::string FlagPiece(const App& app, std::string_view word, bool on) { return on ? TagWords(app, word) : std::string(); }
+
+bool IsEmptyUrl(std::string_view text) { return text.empty() || base::equalsNoCase(text, "http://"); }
+
+void DialogLook(forms::Form& f, const char* caption, int width, int height) {
+    constexpr int FixedDialog = 3;
+    f.setCaption(caption);
+    f.setBorderStyle(FixedDialog);
+    f.minButton = false;
+    f.maxButton = false;
+    f.showInTaskbar = false;
+    f.move(0, 0, width, height);
+}
+
+void PlaceLabel(forms::Label& label, const char* caption, int left, int top, int width) {
+    label.setCaption(caption);
+    label.move(left, top, width, 255);
+}
+
+void BrowseButton(const App& app, forms::CommandButton& b, int left, int top) {
+    b.setPicture(app.picture("open.png"));
+    b.setToolTipText("Browse");
+    b.move(left, top, 375, 345);
+}
+
+void HelpButton(forms::CommandButton& b, int left, int top) {
+    b.setCaption("?");
+    b.setToolTipText("Help");
+    b.move(left, top, 375, 375);
+}
+
+void PutInto(forms::Control& container, std::initializer_list<forms::Control*> controls) {
+    for (forms::Control* c : controls) c->setContainer(&container);
+}
+
+void TabOrder(std::initializer_list<forms::Control*> controls) {
+    int order = 0;
+    for (forms::Control* c : controls) c->setTabIndex(order++);
+}
+
+void StartTagDialog(App& app, forms::Form& dialog, forms::CommandButton* helpButton, int helpTopic,
+                    bool keepsEditTagMode) {
+    tryStep([&] { dialog.CenterOnScreen(); });
+    dialog.setHelpContextID(helpTopic);
+    if (helpButton) {
+        helpButton->onClick = [&app] { tryStep([&] { app.runtime->SendKeys("{F1}"); }); };
+    }
+    if (!keepsEditTagMode) dialog.onUnload = [&app](int&) { app.tagCommands.EditTagMode = 0; };
+}
+
+void RunOnEnter(std::initializer_list<forms::Control*> boxes, const std::function<void()>& writer) {
+    for (forms::Control* box : boxes) {
+        box->onKeyPress = [writer](int& keyAscii) {
+            if (keyAscii != forms::key::Return) return;
+            keyAscii = 0;
+            writer();
+        };
+    }
+}
+
+void FillUrlList(const App& app, forms::ComboBox& box) {
+    box.AddItem("http://");
+    for (int n = 1; n <= 15; ++n) box.AddItem(app.settings.FavoriteUrls[static_cast<std::size_t>(n)]);
+}
+
+namespace {
+std::string editorSelection(App& app) {
+    std::string selected;
+    if (forms::RichTextBox* editor = ActiveEditor(app)) tryStep([&] { selected = editor->selText(); });
+    return selected;
+}
+} // namespace
+
+void TakeSelection(App& app, forms::TextBox& box) {
+    const std::string selected = editorSelection(app);
+    if (!selected.empty()) tryStep([&] { box.setText(selected); });
+}
+
+void TakeSelection(App& app, forms::ComboBox& box) {
+    const std::string selected = editorSelection(app);
+    if (!selected.empty()) tryStep([&] { box.setText(selected); });
+}
+
+void WriteOverSelection(App& app, const std::string& text) {
+    if (forms::RichTextBox* editor = ActiveEditor(app)) tryStep([&] { editor->setSelText(text); });
+}
+
+void FocusEditor(App& app) {
+    if (forms::RichTextBox* editor = ActiveEditor(app)) tryStep([&] { editor->SetFocus(); });
+}
+
+void RequireMessage(App& app, const std::string& message, forms::Control* box) {
+    app.MsgBox(message, forms::mb::OKOnly);
+    if (box) tryStep([&] { box->SetFocus(); });
+}
+
+bool BrowseFile(App& app, const char* filter, int filterIndex, StartFolder start) {
+    ui::MDIForm1* mdi = app.MDIForm1.ifLoaded();
+    if (!mdi) return false;
+    auto& ds = app.dialogSupport;
+    const Settings& s = app.settings;
+    forms::CommonDialog& dialog = mdi->CommonDialog1;
+    ds.BrowsedFileTitle.clear();
+    dialog.Filter = filter;
+    dialog.FilterIndex = filterIndex;
+    // The start folder's "drive made current" has no meaning on one file tree.
+    dialog.InitDir = start == StartFolder::ImageFolder ? s.ImageFolder : s.WorkingFolder;
+    tryStep([&] { BrowseForFile(dialog, ds); });
+    return !ds.BrowsedFileTitle.empty();
+}
+
+bool BrowseIntoBox(App& app, const BrowseRule& rule, const std::function<void(const std::string&)>& put) {
+    if (!BrowseFile(app, rule.filter, rule.filterIndex, rule.start)) return false;
+    auto& ds = app.dialogSupport;
+    Settings& s = app.settings;
+    std::string value = base::LCase(ds.BrowsedFileTitle);
+    if (rule.gets == BoxGets::RelativePathAndTitle) {
+        ui::Form2* doc = ActiveDocument(app);
+        tryStep([&] { ds.RelativePrefix = MakeRelativePath(doc ? doc->caption() : std::string(), ds.BrowsedFolder); });
+        value = ds.RelativePrefix + value;
+    }
+    tryStep([&] { put(value); });
+    if (rule.after == FolderAfter::ImageFolderBecomesBrowsed) s.ImageFolder = ds.BrowsedFolderSlash;
+    if (rule.after == FolderAfter::ImageFolderBecomesWorking) s.ImageFolder = s.WorkingFolder;
+    return true;
+}
+
+bool PickSwatchColor(App& app) {
+    ui::MDIForm1* mdi = app.MDIForm1.ifLoaded();
+    if (!mdi) return false;
+    auto& ds = app.dialogSupport;
+    ds.ColorPickCancelled.clear();
+    tryStep([&] { PickColor(mdi->CommonDialog1, ds); });
+    return ds.ColorPickCancelled != "true";
+}
+
+std::size_t FindStructure(App& app, std::string_view tag) {
+    forms::RichTextBox* editor = ActiveEditor(app);
+    if (!editor) return std::string::npos;
+    bool found = false;
+    tryStep([&] { found = FindStructureTag(app, tag, 1); });
+    tryStep([&] { found = FindStructureTag(app, tag, 0) || found; });
+    if (!found) return std::string::npos;
+    return editor->selStart();
+}
+
+forms::Color HexToColor(App& app, const std::string& hex) {
+    auto& ds = app.dialogSupport;
+    HexColorToRgb(hex, ds);
+    auto part = [](const std::string& v) { return static_cast<forms::Color>(base::Val(v)) & 0xFF; };
+    return part(ds.RedValue) + 256 * part(ds.GreenValue) + 65536 * part(ds.BlueValue);
+}
+
+namespace {
+bool isLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool endsBareValue(char c) { return isLineBlank(c) || c == '>'; }
+} // namespace
+
+std::string GetTagAttribute(std::string_view text, std::string_view name) {
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    if (name.empty() || name.size() > text.size()) return {};
+    std::size_t at = std::string_view::npos;
+    for (std::size_t p = 0; p + name.size() <= text.size(); ++p) {
+        if (p > 0 && !isLineBlank(text[p - 1])) continue;
+        if (base::equalsNoCase(text.substr(p, name.size()), name)) {
+            at = p;
+            break;
+        }
+    }
+    if (at == std::string_view::npos) return {};
+    std::size_t v = at + name.size();
+    if (v < text.size() && text[v] == '"') {
+        const std::size_t close = text.find('"', v + 1);
+        if (close != std::string_view::npos) return std::string(text.substr(v + 1, close - v - 1));
+        ++v;   // no closing quote: the value ends where a bare one would
+    }
+    std::size_t end = v;
+    while (end < text.size() && !endsBareValue(text[end])) ++end;
+    return std::string(text.substr(v, end - v));
+}
+
+std::string WithoutHash(std::string value) {
+    if (!value.empty() && value.front() == '#') value.erase(0, 1);
+    return value;
+}
+
+} // namespace ardentine::tagkit
