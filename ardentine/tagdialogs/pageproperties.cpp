@@ -47,10 +47,10 @@ bool findTitle(App& app, forms::RichTextBox& editor, std::size_t& start, std::si
     const std::size_t open = FindStructure(app, "<TITLE>");
     if (open == std::string::npos) return false;
     start = open + 7;
-    bool found = false;
-    tryStep([&] { found = FindStructureTag(app, "</TITLE>", 1); });
-    if (!found || editor.selStart() < start) return false;
-    end = editor.selStart();
+    // The "</TITLE>" after it, searched down as the silent search does.
+    const std::size_t close = textsearch::forward(editor.text(), "</TITLE>", start, true);
+    if (close == std::string::npos) return false;
+    end = close;
     return true;
 }
 } // namespace
@@ -260,7 +260,10 @@ void BGCOLOR::readPage() {
     const std::string& text = editor.text();
     const std::size_t close = text.find('>', body + 5);
     // Without its ">" the tag is not read, nothing is selected and no tag is being edited.
-    if (close == std::string::npos) return;
+    if (close == std::string::npos) {
+        tryStep([&] { editor.setSelLength(0); });
+        return;
+    }
     BodyTagText = text.substr(body + 1, close - body);
     selectRange(editor, body, close + 1);
     app.tagCommands.EditTagMode = 1;

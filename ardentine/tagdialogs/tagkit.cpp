@@ -178,11 +178,28 @@ bool PickSwatchColor(App& app) {
 std::size_t FindStructure(App& app, std::string_view tag) {
     forms::RichTextBox* editor = ActiveEditor(app);
     if (!editor) return std::string::npos;
-    bool found = false;
-    tryStep([&] { found = FindStructureTag(app, tag, 1); });
-    tryStep([&] { found = FindStructureTag(app, tag, 0) || found; });
-    if (!found) return std::string::npos;
-    return editor->selStart();
+    // As a silent search down from the caret and then up from there, without the searches'
+    // step past the last match, which would miss a tag the caret already stands on.
+    const std::string& text = editor->text();
+    const std::size_t caret = editor->selStart();
+    std::size_t at = textsearch::forward(text, tag, caret, true);
+    if (at != std::string::npos) {
+        const std::size_t before = at == 0 ? std::string::npos : textsearch::backward(text, tag, at - 1, true);
+        if (before != std::string::npos) at = before;
+    } else {
+        at = textsearch::backward(text, tag, caret, true);
+    }
+    if (at == std::string::npos) return at;
+    tryStep([&] {
+        editor->setSelStart(static_cast<long long>(at));
+        editor->setSelLength(static_cast<long long>(tag.size()));
+    });
+    auto& fr = app.findReplace;
+    fr.FindText = std::string(tag);
+    fr.LastMatchStart = static_cast<long long>(at);
+    fr.FirstSearch = 0;
+    fr.SearchNotFound = 0;
+    return at;
 }
 
 forms::Color HexToColor(App& app, const std::string& hex) {

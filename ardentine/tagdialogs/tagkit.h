@@ -107,9 +107,11 @@ bool BrowseIntoBox(App& app, const BrowseRule& rule, const std::function<void(co
 // Empties ColorPickCancelled and calls PickColor; false when cancelled. After a choice
 // PickedColor and PickedColorHex hold it.
 bool PickSwatchColor(App& app);
-// Finds a structure tag ("<TITLE>", "<BODY"...) silently, down from the caret and then up from
-// there, and leaves it selected; the position of the match the selection then holds, or npos
-// when the document lacks it (the selection is left as it was).
+// Finds a structure tag ("<TITLE>", "<BODY"...) without case and without a message, as the
+// silent search down from the caret and then up from there does (a tag that occurs once is
+// found wherever the caret is; of several, the nearest before the first at or after the caret),
+// and leaves it selected with the search variables noting it. The match's position, or npos
+// when the document lacks the tag (the selection is left as it was).
 std::size_t FindStructure(App& app, std::string_view tag);
 // The colour of six hexadecimal digits, red first (an empty text gives the grey 192, 192, 192).
 forms::Color HexToColor(App& app, const std::string& hex);
