@@ -59,10 +59,10 @@ void AlignPreview::place(int left, int top, int width) {
     const int frameHeight = RedTop + RedHeight + 240;
     Frame2.move(left, top, width, frameHeight);
     Redtext.move(Margin, RedTop, RedWidth, RedHeight);
-    Leftimage.move(width - Margin - BlueWidth - 480, RedTop, BlueWidth, BlueHeight);
+    Leftimage.move(width - Margin - BlueWidth, RedTop, BlueWidth, BlueHeight);
     Leftimage2.move(Margin, RedTop, BlueWidth, BlueHeight);
     Rightimage.move(width - Margin - BlueWidth, RedTop, BlueWidth, BlueHeight);
-    Toplabel.move(TextLeft, RedTop, width - TextLeft - BlueWidth - 720, 255);
+    Toplabel.move(TextLeft, RedTop, width - TextLeft - BlueWidth - 360, TextHeight);
     Label10.move(left, top + frameHeight + 60, width, 420);
     Label11.move(left, top + frameHeight + 480, width, 255);
     Label12.move(left, top + frameHeight + 780, width, 660);
@@ -94,7 +94,7 @@ std::string AlignPreview::explanation(std::string_view entry) const {
 void AlignPreview::show(std::string_view entry) {
     hideAll();
     Toplabel.setCaption(NeighbourText);
-    Toplabel.setHeight(255);
+    Toplabel.setHeight(TextHeight);
     if (entry.empty() || entry == "None") return;
     Redtext.setVisible(true);
     Label10.setVisible(true);
@@ -121,7 +121,7 @@ void AlignPreview::show(std::string_view entry) {
         blue = entry == "Left" ? &Leftimage2 : &Rightimage;
         textTop = 575;
         Toplabel.setCaption(LongNeighbourText);
-        Toplabel.setHeight(450);
+        Toplabel.setHeight(LongTextHeight);
     }
     Toplabel.setTop(textTop);
     blue->setTop(blueTop);

@@ -37,7 +37,8 @@ public:
     // The explanation of an entry (empty for "None").
     std::string explanation(std::string_view entry) const;
 
-    static constexpr int RedTop = 360, RedHeight = 855, BlueHeight = 375;
+    // Tops and heights in twips inside the frame; the text label's height follows its text.
+    static constexpr int RedTop = 360, RedHeight = 855, BlueHeight = 375, TextHeight = 420, LongTextHeight = 630;
     static constexpr const char* NeighbourText = "This is neighboring text.";
     static constexpr const char* LongNeighbourText = "This is neighboring text and more text.";
 

@@ -44,7 +44,7 @@ forms::FormRef<Video> VideoRef(App& app) {
 
 // ---------------------------------------------------------------------------------------------
 LinkGraph::LinkGraph(App& a) : forms::Form(*a.runtime, "LinkGraph"), app(a) {
-    DialogLook(*this, "Insert Image", 9180, 7065);
+    DialogLook(*this, "Insert Image", 9180, 7125);
     PlaceLabel(Label1, "Enter filename of Inline Image:", 120, 120, 4500);
     GraphText.move(120, 390, 4200, 315);
     BrowseButton(app, SSCommand2, 4380, 375);
@@ -53,27 +53,29 @@ LinkGraph::LinkGraph(App& a) : forms::Form(*a.runtime, "LinkGraph"), app(a) {
     Label13.move(120, 780, 4620, 435);
 
     Frame1.setCaption("Image Alternatives");
-    Frame1.move(120, 1260, 4680, 1500);
+    Frame1.move(120, 1260, 4680, 1800);
     PutInto(Frame1, {&Label2, &Alt, &Label3, &Text8, &SSCommand3});
     PlaceLabel(Label2, "Enter ALTernative text to replace image in text browsers:", 120, 270, 4440);
-    Alt.move(120, 540, 4440, 315);
-    PlaceLabel(Label3, "Alternative low-res Image:", 120, 900, 4000);
-    Text8.move(120, 1140, 3960, 315);
-    BrowseButton(app, SSCommand3, 4140, 1125);
+    Label2.setWordWrap(true);
+    Label2.setHeight(435);
+    Alt.move(120, 720, 4440, 315);
+    PlaceLabel(Label3, "Alternative low-res Image:", 120, 1110, 4000);
+    Text8.move(120, 1350, 3960, 315);
+    BrowseButton(app, SSCommand3, 4140, 1335);
 
     Frame3.setCaption("Layout");
-    Frame3.move(120, 2880, 4680, 1620);
+    Frame3.move(120, 3180, 4680, 1380);
     struct Row { forms::Label* label; const char* caption; forms::TextBox* box; int left, top; };
     const Row rows[] = {
-        {&Label4, "Image Height:", &Text2, 120, 300}, {&Label5, "Image Width:", &Text1, 2400, 300},
-        {&Label6, "Horizontal Space:", &Text5, 120, 780}, {&Label7, "Vertical Space:", &Text4, 2400, 780},
-        {&Label8, "Border Width:", &Text3, 120, 1260 - 60},
+        {&Label4, "Image Height:", &Text2, 120, 330}, {&Label5, "Image Width:", &Text1, 2520, 330},
+        {&Label6, "Horizontal Space:", &Text5, 120, 720}, {&Label7, "Vertical Space:", &Text4, 2520, 720},
+        {&Label8, "Border Width:", &Text3, 120, 1110},
     };
     for (const Row& r : rows) {
         r.label->setContainer(&Frame3);
         r.box->setContainer(&Frame3);
-        PlaceLabel(*r.label, r.caption, r.left, r.top, 1380);
-        r.box->move(r.left + 1440, r.top - 45, 675, 315);
+        PlaceLabel(*r.label, r.caption, r.left, r.top, 1500);
+        r.box->move(r.left + 1500, r.top - 45, 600, 315);
     }
 
     PlaceLabel(Label9, "Align:", 5040, 180, 600);
@@ -82,7 +84,7 @@ LinkGraph::LinkGraph(App& a) : forms::Form(*a.runtime, "LinkGraph"), app(a) {
     preview.place(5040, 600, 3900);
 
     Frame4.setCaption("Link");
-    Frame4.move(120, 4620, 8820, 1140);
+    Frame4.move(120, 4680, 8820, 1140);
     PutInto(Frame4, {&SSCheck1, &XimageLink, &SSCommand4});
     SSCheck1.setCaption("Link Inline Image to &URL, External image, ImageMap file or Sound file, etc.");
     SSCheck1.move(120, 270, 8400, 285);
@@ -91,13 +93,13 @@ LinkGraph::LinkGraph(App& a) : forms::Form(*a.runtime, "LinkGraph"), app(a) {
     BrowseButton(app, SSCommand4, 8220, 645);
 
     LgraphOK.setCaption("&OK");
-    LgraphOK.move(4440, 6000, 1095, 375);
+    LgraphOK.move(4440, 6060, 1095, 375);
     CANCELBUT.setCaption("&Cancel");
     CANCELBUT.setCancel(true);
-    CANCELBUT.move(5640, 6000, 1095, 375);
+    CANCELBUT.move(5640, 6060, 1095, 375);
     Command4.setCaption("&Advanced...");
-    Command4.move(6840, 6000, 1335, 375);
-    HelpButton(SSCommand1, 8400, 6000);
+    Command4.move(6840, 6060, 1335, 375);
+    HelpButton(SSCommand1, 8400, 6060);
 
     TabOrder({&GraphText, &SSCommand2, &Alt, &Text8, &SSCommand3, &Text2, &Text1, &Text5, &Text4, &Text3, &Combo1,
               &SSCheck1, &XimageLink, &SSCommand4, &LgraphOK, &CANCELBUT, &Command4, &SSCommand1});

@@ -145,16 +145,16 @@ forms::FormRef<Metatags> MetatagsRef(App& app) {
 
 // ---------------------------------------------------------------------------------------------
 BGCOLOR::BGCOLOR(App& a) : forms::Form(*a.runtime, "BGCOLOR"), app(a) {
-    DialogLook(*this, "Web Page Properties", 8460, 6240);
+    DialogLook(*this, "Web Page Properties", 8820, 6240);
     Frame1.setCaption("Enter the Title of your Web page:");
-    Frame1.move(120, 120, 8100, 780);
+    Frame1.move(120, 120, 8460, 780);
     PutInto(Frame1, {&Text5});
-    Text5.move(120, 330, 7860, 315);
+    Text5.move(120, 330, 8220, 315);
     Label14.setCaption("Click on the outlined boxes to the right to select Web page colors.");
-    Label14.move(120, 1020, 5400, 255);
+    Label14.move(120, 1020, 8460, 255);
 
     Picture1.setBevelOuter(1);
-    Picture1.move(120, 1320, 5520, 2220);
+    Picture1.move(120, 1320, 5760, 2220);
     PutInto(Picture1, {&Label1, &Text1, &Label9, &Label2, &Text2, &Label10, &Label3, &Text3, &Label11, &Label4, &Text4,
                        &Label12, &Label7, &Text10, &Label13, &Label15, &Command4, &Label16, &Command5, &Label17});
     struct Row { forms::Label* caption; const char* text; forms::TextBox* box; forms::Label* swatch; };
@@ -176,43 +176,46 @@ BGCOLOR::BGCOLOR(App& a) : forms::Form(*a.runtime, "BGCOLOR"), app(a) {
         r.swatch->move(3000, y, 960, 315);
         y += 405;
     }
-    PlaceLabel(Label15, "Get Colors from:", 4140, 225, 1260);
+    PlaceLabel(Label15, "Get Colors from:", 4140, 225, 1560);
     Command4.move(4140, 540, 300, 285);
     Command4.setToolTipText("Another Web page");
-    PlaceLabel(Label16, "Another Web page", 4500, 555, 960);
+    PlaceLabel(Label16, "Another Web page", 4500, 555, 1200);
     Label16.setWordWrap(true);
     Label16.setHeight(435);
     Command5.move(4140, 1200, 300, 285);
     Command5.setEnabled(false);
     Command5.setToolTipText("Custom color template");
-    PlaceLabel(Label17, "Custom color template", 4500, 1215, 960);
+    PlaceLabel(Label17, "Custom color template", 4500, 1215, 1200);
     Label17.setWordWrap(true);
-    Label17.setHeight(435);
+    Label17.setHeight(645);
 
-    PlaceLabel(Label8, "* Left Margin (pixels):", 5820, 1380, 1680);
-    Text12.move(7560, 1335, 660, 315);
-    PlaceLabel(Label18, "* Top Margin (pixels):", 5820, 1800, 1680);
-    Text13.move(7560, 1755, 660, 315);
+    for (forms::Label* l : {&Label8, &Label18}) l->setWordWrap(true);
+    PlaceLabel(Label8, "* Left Margin (pixels):", 6000, 1350, 1740);
+    Label8.setHeight(435);
+    Text12.move(7860, 1380, 720, 315);
+    PlaceLabel(Label18, "* Top Margin (pixels):", 6000, 1920, 1740);
+    Label18.setHeight(435);
+    Text13.move(7860, 1950, 720, 315);
     Label6.setCaption("* Only supported by Internet Explorer");
     Label6.setWordWrap(true);
-    Label6.move(5820, 2280, 2400, 435);
+    Label6.move(6000, 2580, 2580, 435);
 
     Frame2.setCaption("Enter graphic filename for background:");
-    Frame2.move(120, 3660, 8100, 1140);
+    Frame2.move(120, 3660, 8460, 1140);
     PutInto(Frame2, {&Text9, &SSCommand2, &SSCheck1});
-    Text9.move(120, 330, 7320, 315);
-    BrowseButton(app, SSCommand2, 7560, 315);
+    Text9.move(120, 330, 7680, 315);
+    BrowseButton(app, SSCommand2, 7920, 315);
     SSCheck1.setCaption("Make background image a fixed watermark on page.*");
     SSCheck1.move(120, 750, 7800, 285);
 
     Command3.setCaption("&Advanced...");
-    Command3.move(3720, 5040, 1335, 375);
+    Command3.move(4080, 5040, 1335, 375);
     Command2.setCaption("&OK");
-    Command2.move(5160, 5040, 1095, 375);
+    Command2.move(5520, 5040, 1095, 375);
     Command1.setCaption("&Cancel");
     Command1.setCancel(true);
-    Command1.move(6360, 5040, 1095, 375);
-    HelpButton(SSCommand1, 7620, 5040);
+    Command1.move(6720, 5040, 1095, 375);
+    HelpButton(SSCommand1, 7980, 5040);
 
     TabOrder({&Text5, &Text1, &Text2, &Text3, &Text4, &Text10, &Command4, &Command5, &Text12, &Text13, &Text9,
               &SSCommand2, &SSCheck1, &Command3, &Command2, &Command1, &SSCommand1});
@@ -349,49 +352,49 @@ void BGCOLOR::Command1_Click() {
 
 // ---------------------------------------------------------------------------------------------
 Metatags::Metatags(App& a) : forms::Form(*a.runtime, "Metatags"), app(a) {
-    DialogLook(*this, "META Tags", 7260, 7140);
+    DialogLook(*this, "META Tags", 7800, 7380);
     Frame1.setCaption("Description of your Web page:");
-    Frame1.move(120, 120, 6900, 1860);
+    Frame1.move(120, 120, 7440, 1860);
     PutInto(Frame1, {&Label1, &Text1});
     Label1.setCaption("Many search engines use the first 250 words of your Web page to index it.  Type a more suitable "
                       "description so people will understand what your page contains.");
     Label1.setWordWrap(true);
-    Label1.move(120, 270, 6660, 435);
+    Label1.move(120, 270, 7200, 435);
     Text1.setMultiLine(true);
     Text1.setScrollBars(2);
-    Text1.move(120, 780, 6660, 945);
+    Text1.move(120, 780, 7200, 945);
 
     Frame2.setCaption("Key Words of your Web page:");
-    Frame2.move(120, 2100, 6900, 1860);
+    Frame2.move(120, 2100, 7440, 2100);
     PutInto(Frame2, {&Label2, &Text2});
     Label2.setCaption("Search engines, robots, and spiders search your page for key words(words that appear more "
                       "frequently than others).  Type more suitable key words/phrases (separated by a comma) to be used.");
     Label2.setWordWrap(true);
-    Label2.move(120, 270, 6660, 435);
+    Label2.move(120, 270, 7200, 645);
     Text2.setMultiLine(true);
     Text2.setScrollBars(2);
-    Text2.move(120, 780, 6660, 945);
+    Text2.move(120, 1020, 7200, 945);
 
     Frame3.setCaption("Make this Web page into a Splash Screen:");
-    Frame3.move(120, 4080, 6900, 2040);
+    Frame3.move(120, 4320, 7440, 2040);
     PutInto(Frame3, {&Check1, &Label3, &Label4, &Text3, &Label5, &Text4});
     Check1.setCaption("Make this page a splash screen.");
     Check1.move(120, 270, 4000, 285);
     Label3.setCaption("Splash screens are Web pages that have a timed expiration.  When the specified time limit has "
                       "expired, a second Web page loads in the browser.");
     Label3.setWordWrap(true);
-    Label3.move(120, 600, 6660, 435);
-    PlaceLabel(Label4, "Number of seconds to wait before loading second page:", 120, 1170, 4200);
-    Text3.move(4380, 1125, 900, 315);
-    PlaceLabel(Label5, "URL of second Web page:", 120, 1590, 2100);
-    Text4.move(2280, 1545, 4500, 315);
+    Label3.move(120, 600, 7200, 435);
+    PlaceLabel(Label4, "Number of seconds to wait before loading second page:", 120, 1170, 5160);
+    Text3.move(5340, 1125, 900, 315);
+    PlaceLabel(Label5, "URL of second Web page:", 120, 1590, 2520);
+    Text4.move(2700, 1545, 4620, 315);
 
     Command1.setCaption("&OK");
-    Command1.move(3480, 6240, 1095, 375);
+    Command1.move(4020, 6480, 1095, 375);
     Command2.setCaption("&Cancel");
     Command2.setCancel(true);
-    Command2.move(4680, 6240, 1095, 375);
-    HelpButton(SSCommand1, 5880, 6240);
+    Command2.move(5220, 6480, 1095, 375);
+    HelpButton(SSCommand1, 6420, 6480);
 
     TabOrder({&Text1, &Text2, &Check1, &Text3, &Text4, &Command1, &Command2, &SSCommand1});
 

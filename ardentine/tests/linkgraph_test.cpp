@@ -343,18 +343,18 @@ TEST_F(LinkGraphTest, EachAlignEntryExplainsItselfAndPlacesThePreview) {
         const char* text;
     };
     const int red = tagkit::AlignPreview::RedTop, redH = tagkit::AlignPreview::RedHeight,
-              blueH = tagkit::AlignPreview::BlueHeight;
+              blueH = tagkit::AlignPreview::BlueHeight, textH = tagkit::AlignPreview::TextHeight;
     const char* shortText = "This is neighboring text.";
     const char* longText = "This is neighboring text and more text.";
     const Case cases[] = {
         {"Top", "Aligns the top of the image with the top of the tallest item (image, text, etc.) in the line.",
          "Leftimage", 675, red, true, shortText},
         {"Middle", "Aligns the middle of the image with the middle of the baseline text.", "Leftimage", red,
-         red + 255 / 2 - blueH / 2, true, shortText},
+         red + textH / 2 - blueH / 2, true, shortText},
         {"Bottom(Default)", "Aligns the bottom of the image with the baseline of the text.", "Leftimage", red,
-         red + 255 - blueH, true, shortText},
+         red + textH - blueH, true, shortText},
         {"Baseline", "Aligns the bottom of the image with the baseline of the text.", "Leftimage", red,
-         red + 255 - blueH, true, shortText},
+         red + textH - blueH, true, shortText},
         {"Texttop", "Aligns the top of the image with the top of the tallest text in the line.", "Leftimage", 675, 675,
          true, shortText},
         {"Absmiddle", "Aligns the middle of the image with the middle of the largest item in the line.", "Leftimage",
@@ -392,6 +392,27 @@ TEST_F(LinkGraphTest, EachAlignEntryExplainsItselfAndPlacesThePreview) {
         EXPECT_EQ(p.Label11.caption(), "Blue box is new image.");
         driver.click(d.CANCELBUT);
     });
+}
+
+} // namespace
+} // namespace ardentine::testing
+
+namespace ardentine::testing {
+namespace {
+
+TEST_F(LinkGraphTest, TheKeyboardAloneReachesEveryBoxInOrder) {
+    startQuiet();
+    insertImage([&](ui::LinkGraph& d) {
+        EXPECT_TRUE(d.GraphText.hasFocus());
+        const std::vector<std::string> order = {"SSCommand2", "Alt", "Text8", "SSCommand3", "Text2", "Text1", "Text5",
+                                                "Text4", "Text3", "Combo1", "SSCheck1", "LgraphOK"};
+        for (const std::string& next : order) {
+            driver.key(*app->runtime->focused(), forms::key::Tab);
+            EXPECT_EQ(app->runtime->focused()->name(), next);   // the disabled link box is passed by
+        }
+        driver.key(*app->runtime->focused(), forms::key::Escape);
+    });
+    EXPECT_FALSE(app->LinkGraph.loaded());
 }
 
 } // namespace
