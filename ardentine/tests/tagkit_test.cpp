@@ -203,3 +203,56 @@ TEST_F(TagKitTest, TheHelpButtonAsksForTheDialogsTopicAndUnloadClearsEditTagMode
 
 } // namespace
 } // namespace ardentine::testing
+
+namespace ardentine::testing {
+namespace {
+
+// The video clip's and the page background's browse buttons.
+TEST_F(TagKitTest, TheVideoAndBackgroundBrowseButtonsFollowTheirRules) {
+    startQuiet();
+    const std::string site = docs + "/site";
+    std::filesystem::create_directories(site + "/media");
+    OpenDocument(*app, file("site/index.htm", "<BODY>x</BODY>"));
+    ui::Form2& pageWindow = *active();
+    auto& cd = mdi().CommonDialog1;
+    auto& s = app->settings;
+    s.ImageFolder = docs + "/";
+    driver.onModal<ui::LinkGraph>([&](ui::LinkGraph& d) {
+        driver.onModal<ui::Video>([&](ui::Video& v) {
+            driver.answerDialog(DialogAnswer::cancelled(forms::DialogKind::Open));
+            driver.click(v.Command3);
+            EXPECT_EQ(v.Text1.text(), "");
+            driver.answerDialog(DialogAnswer::open(site + "/media/Intro.AVI"));
+            driver.click(v.Command3);
+            EXPECT_EQ(v.Text1.text(), "media/intro.avi");
+            EXPECT_EQ(cd.Filter, tagkit::VideoFilter);
+            EXPECT_EQ(cd.FilterIndex, 2);
+            EXPECT_EQ(cd.InitDir, docs + "/");
+            EXPECT_EQ(s.ImageFolder, docs + "/");   // the video leaves the image folder alone
+            driver.click(v.Command1);
+        });
+        driver.click(d.Command4);
+        driver.click(d.CANCELBUT);
+    });
+    driver.chooseMenu(pageWindow, "Graphics");
+    driver.onModal<ui::BGCOLOR>([&](ui::BGCOLOR& d) {
+        driver.answerDialog(DialogAnswer::cancelled(forms::DialogKind::Open));
+        driver.click(d.SSCommand2);
+        EXPECT_EQ(d.Text9.text(), "");
+        EXPECT_EQ(s.ImageFolder, docs + "/");
+        driver.answerDialog(DialogAnswer::open(docs + "/Paper.GIF"));
+        driver.click(d.SSCommand2);
+        EXPECT_EQ(d.Text9.text(), "../paper.gif");
+        EXPECT_EQ(cd.Filter, tagkit::GraphicsFilter);
+        EXPECT_EQ(cd.FilterIndex, 2);
+        driver.answerDialog(DialogAnswer::open(site + "/media/Tile.gif"));
+        driver.click(d.SSCommand2);
+        EXPECT_EQ(d.Text9.text(), "media/tile.gif");
+        EXPECT_EQ(s.ImageFolder, site + "/media/");
+        driver.click(d.Command1);
+    });
+    driver.chooseMenu(pageWindow, "mnuPageProps");
+}
+
+} // namespace
+} // namespace ardentine::testing
