@@ -74,6 +74,7 @@ public:
     Printing printing;
     SiteManager siteManager;
     ImageAttributes imageAttributes;
+    ElementAttributes elementAttributes;
 
     // --- forms
     forms::FormRef<ui::MDIForm1> MDIForm1;
@@ -98,6 +99,16 @@ public:
     forms::FormRef<ui::Video> Video = ui::VideoRef(*this);
     forms::FormRef<ui::BGCOLOR> BGCOLOR = ui::BGCOLORRef(*this);
     forms::FormRef<ui::Metatags> Metatags = ui::MetatagsRef(*this);
+    forms::FormRef<ui::LINKTEXT> LINKTEXT = ui::LINKTEXTRef(*this);
+    forms::FormRef<ui::UseMap> UseMap = ui::UseMapRef(*this);
+    forms::FormRef<ui::Anchor1> Anchor1 = ui::Anchor1Ref(*this);
+    forms::FormRef<ui::MailToForm> MailToForm = ui::MailToFormRef(*this);
+    forms::FormRef<ui::HRForm> HRForm = ui::HRFormRef(*this);
+    forms::FormRef<ui::BGSound> BGSound = ui::BGSoundRef(*this);
+    forms::FormRef<ui::Marquee> Marquee = ui::MarqueeRef(*this);
+    forms::FormRef<ui::EMBEDITEM> EMBEDITEM = ui::EMBEDITEMRef(*this);
+    forms::FormRef<ui::Applet> Applet = ui::AppletRef(*this);
+    forms::FormRef<ui::Parametr> Parametr = ui::ParametrRef(*this);
 
     // The program folder (App.Path) and the path of one of the program's own pictures.
     std::string path() const;

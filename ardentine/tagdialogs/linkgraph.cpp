@@ -327,6 +327,4 @@ void InsertImage(App& app) {
     FocusEditor(app);
 }
 
-void ShowInsertImage(App& app) { tryStep([&] { app.LinkGraph().Show(true); }); }
-
 } // namespace ardentine

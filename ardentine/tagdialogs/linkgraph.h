@@ -11,8 +11,6 @@ class App;
 void InsertImage(App& app);
 // The advanced dialog's boxes into the image's video and map attribute texts; inserts nothing.
 void BuildVideoAttributes(App& app);
-// "&Image..." and its tool button.
-void ShowInsertImage(App& app);
 
 namespace ui {
 

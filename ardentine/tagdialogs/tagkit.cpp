@@ -39,6 +39,13 @@ std::string BarePiece(const App& app, std::string_view name, std::string_view va
     return TagWords(app, name) + std::string(value);
 }
 
+std::string BarePieceUpper(std::string_view name, std::string_view value) {
+    if (value.empty()) return {};
+    return std::string(name) + std::string(value);
+}
+
+std::string InTagCaseWhole(const App& app, const std::string& upperText) { return TagWords(app, upperText); }
+
 std::string FlagPiece(const App& app, std::string_view word, bool on) { return on ? TagWords(app, word) : std::string(); }
 
 bool IsEmptyUrl(std::string_view text) { return text.empty() || base::equalsNoCase(text, "http://"); }
@@ -128,6 +135,15 @@ void WriteOverSelection(App& app, const std::string& text) {
 
 void FocusEditor(App& app) {
     if (forms::RichTextBox* editor = ActiveEditor(app)) tryStep([&] { editor->SetFocus(); });
+}
+
+void CloseAndFocusEditor(App& app, forms::Form& dialog) {
+    tryStep([&] { dialog.Unload(); });
+    FocusEditor(app);
+}
+
+void FillList(forms::ListControl& list, std::initializer_list<const char*> items) {
+    for (const char* item : items) list.AddItem(item);
 }
 
 void RequireMessage(App& app, const std::string& message, forms::Control* box) {

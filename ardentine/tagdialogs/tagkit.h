@@ -39,6 +39,10 @@ std::string TagWords(const App& app, std::string_view upperWords);
 std::string QuotedPiece(const App& app, std::string_view name, std::string_view value, std::string_view prefix = {});
 // Empty when `value` is empty; else name and the value, bare.
 std::string BarePiece(const App& app, std::string_view name, std::string_view value);
+// As BarePiece, the name kept in upper case: for attribute texts lowered as a whole afterwards.
+std::string BarePieceUpper(std::string_view name, std::string_view value);
+// Attribute text built in upper case, lowered as a whole (typed values included) in lower-case mode.
+std::string InTagCaseWhole(const App& app, const std::string& upperText);
 // The word (" ISMAP") when `on`, else empty.
 std::string FlagPiece(const App& app, std::string_view word, bool on);
 // A URL box counts as empty when it is empty or holds "http://" alone, in any case.
@@ -70,12 +74,16 @@ void FillUrlList(const App& app, forms::ComboBox& box);
 // The active editor's selection into the box, when it is not empty.
 void TakeSelection(App& app, forms::TextBox& box);
 void TakeSelection(App& app, forms::ComboBox& box);
+// The items into a list, in order.
+void FillList(forms::ListControl& list, std::initializer_list<const char*> items);
 
 // --- writing into the document
 // Replaces the active editor's selection (nothing happens without a document).
 void WriteOverSelection(App& app, const std::string& text);
 // The focus back to the active editor; a failure (a modal dialog still open) is ignored.
 void FocusEditor(App& app);
+// The end of a successful insertion: the dialog unloads and the editor gets the focus.
+void CloseAndFocusEditor(App& app, forms::Form& dialog);
 // The modal message of a missing value, with the program's title, and the focus into its box.
 void RequireMessage(App& app, const std::string& message, forms::Control* box);
 

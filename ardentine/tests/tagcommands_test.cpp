@@ -161,13 +161,15 @@ TEST_F(TagCommandsTest, TheTablesNameTheDesignedItemsAndButtonsWithTheirCaptions
         EXPECT_EQ(b->caption(), r.caption) << r.control << "(" << r.index << ")";
     }
     // The dialogs of these commands are not part of the program yet: shown, disabled.
-    for (const char* item : {"Hypertext", "mnuTableMaker", "mnuFormatChar", "mnuJavaApplet"})
+    for (const char* item : {"mnuTableMaker", "mnuFormatChar", "BulletList"})
         EXPECT_FALSE(doc(1).findMenu(item)->enabled()) << item;
-    // Those of the image and page-properties dialogs are.
-    for (const char* item : {"mnuPageProps", "Graphics"}) EXPECT_TRUE(doc(1).findMenu(item)->enabled()) << item;
-    EXPECT_TRUE(mdi().SSCommand32.enabled());
-    EXPECT_TRUE(mdi().SSCommand19.enabled());
-    EXPECT_FALSE(mdi().SSCommand18.enabled());
+    // Those of the tag dialogs that are part of it are enabled.
+    for (const char* item : {"mnuPageProps", "Graphics", "Hypertext", "Anchor", "mnuembed", "mnuNSHR", "mnuMailto",
+                             "mnuUsemap", "mnuBGSound", "mnuMarquee", "mnuJavaApplet", "mnuJavaParam"})
+        EXPECT_TRUE(doc(1).findMenu(item)->enabled()) << item;
+    for (forms::Control* b : std::initializer_list<forms::Control*>{&mdi().SSCommand32, &mdi().SSCommand18,
+                                                                    &mdi().SSCommand19, &mdi().SSCommand20})
+        EXPECT_TRUE(b->enabled()) << b->name();
     EXPECT_FALSE(mdi().SSCommand26(3).enabled());
     EXPECT_TRUE(mdi().SSCommand25(1).enabled());
 }
