@@ -14,7 +14,7 @@ using base::tryStep;
 using namespace tagkit;
 
 namespace {
-constexpr int SoundHelp = 59, MarqueeHelp = 60, EmbedHelp = 61;
+constexpr int SoundHelp = 59, MarqueeHelp = 60, EmbedHelp = 64;
 constexpr forms::Color Grey = 12632256;
 const char* const SoundFilter = "All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU Files (*.au)|*.au";
 const char* const EmbedFilter =
@@ -118,14 +118,14 @@ Marquee::Marquee(App& a) : forms::Form(*a.runtime, "Marquee"), app(a) {
     row(Label8, "Hspace:", Text7, 3360, 3360, 1380, 900);
     row(Label9, "ScrollAmount:", Text8, 120, 3780, 1380, 900);
     row(Label10, "ScrollDelay:", Text9, 3360, 3780, 1380, 900);
-    row(Label11, "Background Color:", Text4, 120, 4200, 1380, 900);
+    row(Label11, "Background Color:", Text4, 120, 4200, 1740, 900);
     Text4.setMaxLength(6);
     Command4.setCaption("&Select...");
-    Command4.move(2520, 4170, 1095, 375);
+    Command4.move(2880, 4170, 1095, 375);
     Text5.setLocked(true);
     Text5.setMaxLength(1);
     Text5.setTabStop(false);
-    Text5.move(3720, 4200, 315, 315);
+    Text5.move(4080, 4200, 315, 315);
     okCancel(Command1, Command2, SSCommand1, 3000, 4920);
     TabOrder({&Text1, &Combo2, &Combo1, &Combo3, &SSOption1, &SSOption2, &Text2, &Text3, &Text6, &Text7, &Text8,
               &Text9, &Text4, &Command4, &Command1, &Command2, &SSCommand1});
