@@ -44,12 +44,7 @@ Applet::Applet(App& a) : forms::Form(*a.runtime, "Applet"), app(a) {
     Combo1.setStyle(2);
     Combo1.move(5700, 120, 2160, 315);
     preview.place(5040, 600, 3900);
-    Command1.setCaption("&OK");
-    Command1.move(4440, 4080, 1095, 375);
-    Command2.setCaption("&Cancel");
-    Command2.setCancel(true);
-    Command2.move(5640, 4080, 1095, 375);
-    HelpButton(SSCommand1, 6840, 4080);
+    ButtonRow(Command1, Command2, &SSCommand1, 4440, 4080);
     TabOrder({&Text1, &Text4, &Text5, &Text2, &Text3, &Text6, &Text7, &Combo1, &Command1, &Command2, &SSCommand1});
     onLoad = [this] { Form_Load(); };
     Combo1.onClick = [this] { Combo1_Click(); };
@@ -78,12 +73,7 @@ Parametr::Parametr(App& a) : forms::Form(*a.runtime, "Parametr"), app(a) {
     Text1.move(900, 120, 3840, 315);
     PlaceLabel(Label2, "Value:", 120, 585, 720);
     Text2.move(900, 540, 3840, 315);
-    Command1.setCaption("&Insert");
-    Command1.move(1440, 1140, 1095, 375);
-    Command2.setCaption("&Done");
-    Command2.setCancel(true);
-    Command2.move(2640, 1140, 1095, 375);
-    HelpButton(SSCommand1, 3840, 1140);
+    ButtonRow(Command1, Command2, &SSCommand1, 1440, 1140, "&Insert", "&Done");
     TabOrder({&Text1, &Text2, &Command1, &Command2, &SSCommand1});
     onLoad = [this] { Form_Load(); };
     Command1.onClick = [this] { InsertAppletParameter(app); };

@@ -16,14 +16,6 @@ using namespace tagkit;
 namespace {
 constexpr int BookmarkHelp = 56, MailtoHelp = 57, RuleHelp = 58;
 
-void okCancel(forms::CommandButton& ok, forms::CommandButton& cancel, forms::CommandButton& help, int left, int top) {
-    ok.setCaption("&OK");
-    ok.move(left, top, 1095, 375);
-    cancel.setCaption("&Cancel");
-    cancel.setCancel(true);
-    cancel.move(left + 1200, top, 1095, 375);
-    HelpButton(help, left + 2400, top);
-}
 } // namespace
 
 namespace ui {
@@ -48,7 +40,7 @@ Anchor1::Anchor1(App& a) : forms::Form(*a.runtime, "Anchor1"), app(a) {
     Label1.setCaption("To insert the hypertext to link to a bookmark, use the 'Insert Hypertext' function.");
     Label1.setWordWrap(true);
     Label1.move(120, 1500, 5220, 435);
-    okCancel(Command1, Command2, SSCommand1, 1920, 2280);
+    ButtonRow(Command1, Command2, &SSCommand1, 1920, 2280);
     TabOrder({&Source, &Target, &Command1, &Command2, &SSCommand1});
     onLoad = [this] { Form_Load(); };
     Command1.onClick = [this] { InsertBookmark(app); };
@@ -72,7 +64,7 @@ MailToForm::MailToForm(App& a) : forms::Form(*a.runtime, "MailToForm"), app(a) {
     Email.move(120, 390, 5220, 315);
     PlaceLabel(Label2, "Enter text that will appear as hypertext on the Web page:", 120, 810, 5220);
     MailToText.move(120, 1080, 5220, 315);
-    okCancel(Command1, Command2, SSCommand1, 1920, 1740);
+    ButtonRow(Command1, Command2, &SSCommand1, 1920, 1740);
     TabOrder({&Email, &MailToText, &Command1, &Command2, &SSCommand1});
     onLoad = [this] { Form_Load(); };
     Command1.onClick = [this] { InsertMailtoLink(app); };
@@ -104,7 +96,7 @@ HRForm::HRForm(App& a) : forms::Form(*a.runtime, "HRForm"), app(a) {
     }
     SSCheck1.setCaption("No Shading");
     SSCheck1.move(120, 1080, 1800, 285);
-    okCancel(Command1, Command2, SSCommand1, 840, 1920);
+    ButtonRow(Command1, Command2, &SSCommand1, 840, 1920);
     TabOrder({&Text1, &Text2, &Option1, &Option2, &Option3, &SSCheck1, &Command1, &Command2, &SSCommand1});
     onLoad = [this] { Form_Load(); };
     onDblClick = [this] { Form_DblClick(); };

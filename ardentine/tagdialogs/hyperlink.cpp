@@ -46,12 +46,7 @@ LINKTEXT::LINKTEXT(App& a) : forms::Form(*a.runtime, "LINKTEXT"), app(a) {
     Check1.move(120, 2250, 2400, 285);
     PlaceLabel(Label3, "Bookmark name:", 2640, 2265, 1500);
     Text1.move(4200, 2220, 2460, 315);
-    LtextOK.setCaption("&OK");
-    LtextOK.move(3000, 2820, 1095, 375);
-    Command2.setCaption("&Cancel");
-    Command2.setCancel(true);
-    Command2.move(4200, 2820, 1095, 375);
-    HelpButton(SSCommand1, 5400, 2820);
+    ButtonRow(LtextOK, Command2, &SSCommand1, 3000, 2820);
     TabOrder({&LText1, &httpsite, &Combo1, &Check1, &Text1, &LtextOK, &Command2, &SSCommand1});
 
     onLoad = [this] { Form_Load(); };

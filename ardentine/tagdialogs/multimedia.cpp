@@ -20,14 +20,6 @@ const char* const SoundFilter = "All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU 
 const char* const EmbedFilter =
     "All Files (*.*)|*.*|WAV Files (*.wav)|*.wav|AU Files (*.au)|*.au|MIDI Files (*.mid)|*.mid";
 
-void okCancel(forms::CommandButton& ok, forms::CommandButton& cancel, forms::CommandButton& help, int left, int top) {
-    ok.setCaption("&OK");
-    ok.move(left, top, 1095, 375);
-    cancel.setCaption("&Cancel");
-    cancel.setCancel(true);
-    cancel.move(left + 1200, top, 1095, 375);
-    HelpButton(help, left + 2400, top);
-}
 
 // A labelled box in a row of the layout.
 void row(forms::Label& label, const char* caption, forms::Control& box, int left, int top, int labelWidth, int boxWidth) {
@@ -60,7 +52,7 @@ BGSound::BGSound(App& a) : forms::Form(*a.runtime, "BGSound"), app(a) {
                       "'Insert HTML' pull-down menu.  Only Internet Explorer supports the BGSOUND tag.");
     Label3.setWordWrap(true);
     Label3.move(120, 1320, 5700, 660);
-    okCancel(Command2, Command3, SSCommand1, 2400, 2400);
+    ButtonRow(Command2, Command3, &SSCommand1, 2400, 2400);
     TabOrder({&Text1, &Command1, &Combo1, &Command2, &Command3, &SSCommand1});
     onLoad = [this] { Form_Load(); };
     Combo1.onClick = [this] { Combo1_Click(); };
@@ -126,7 +118,7 @@ Marquee::Marquee(App& a) : forms::Form(*a.runtime, "Marquee"), app(a) {
     Text5.setMaxLength(1);
     Text5.setTabStop(false);
     Text5.move(4080, 4200, 315, 315);
-    okCancel(Command1, Command2, SSCommand1, 3000, 4920);
+    ButtonRow(Command1, Command2, &SSCommand1, 3000, 4920);
     TabOrder({&Text1, &Combo2, &Combo1, &Combo3, &SSOption1, &SSOption2, &Text2, &Text3, &Text6, &Text7, &Text8,
               &Text9, &Text4, &Command4, &Command1, &Command2, &SSCommand1});
     onLoad = [this] { Form_Load(); };
@@ -197,7 +189,7 @@ EMBEDITEM::EMBEDITEM(App& a) : forms::Form(*a.runtime, "EMBEDITEM"), app(a) {
     Check1.move(120, 3240, 2400, 285);
     Check2.setCaption("Loop the sound");
     Check2.move(2640, 3240, 2400, 285);
-    okCancel(Command3, Command2, SSCommand1, 2400, 3720);
+    ButtonRow(Command3, Command2, &SSCommand1, 2400, 3720);
     TabOrder({&Text1, &Command1, &Text4, &Text2, &Text3, &Combo1, &Combo2, &Check1, &Check2, &Command3, &Command2,
               &SSCommand1});
     onLoad = [this] { Form_Load(); };

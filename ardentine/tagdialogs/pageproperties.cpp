@@ -389,12 +389,7 @@ Metatags::Metatags(App& a) : forms::Form(*a.runtime, "Metatags"), app(a) {
     PlaceLabel(Label5, "URL of second Web page:", 120, 1590, 2520);
     Text4.move(2700, 1545, 4620, 315);
 
-    Command1.setCaption("&OK");
-    Command1.move(4020, 6480, 1095, 375);
-    Command2.setCaption("&Cancel");
-    Command2.setCancel(true);
-    Command2.move(5220, 6480, 1095, 375);
-    HelpButton(SSCommand1, 6420, 6480);
+    ButtonRow(Command1, Command2, &SSCommand1, 4020, 6480);
 
     TabOrder({&Text1, &Text2, &Check1, &Text3, &Text4, &Command1, &Command2, &SSCommand1});
 

@@ -77,6 +77,16 @@ void HelpButton(forms::CommandButton& b, int left, int top) {
     b.move(left, top, 375, 375);
 }
 
+void ButtonRow(forms::CommandButton& ok, forms::CommandButton& cancel, forms::CommandButton* help, int left, int top,
+               const char* okCaption, const char* cancelCaption) {
+    ok.setCaption(okCaption);
+    ok.move(left, top, 1095, 375);
+    cancel.setCaption(cancelCaption);
+    cancel.setCancel(true);
+    cancel.move(left + 1200, top, 1095, 375);
+    if (help) HelpButton(*help, left + 2400, top);
+}
+
 void PutInto(forms::Control& container, std::initializer_list<forms::Control*> controls) {
     for (forms::Control* c : controls) c->setContainer(&container);
 }

@@ -56,6 +56,9 @@ void PlaceLabel(forms::Label& label, const char* caption, int left, int top, int
 // The small picture button of a Browse, and the help button ("?", spoken "Help").
 void BrowseButton(const App& app, forms::CommandButton& button, int left, int top);
 void HelpButton(forms::CommandButton& button, int left, int top);
+// "&OK" (or its caption) and "&Cancel" (the Escape button) side by side, the help button after them.
+void ButtonRow(forms::CommandButton& ok, forms::CommandButton& cancel, forms::CommandButton* help, int left, int top,
+               const char* okCaption = "&OK", const char* cancelCaption = "&Cancel");
 // The controls into the container (a frame or panel).
 void PutInto(forms::Control& container, std::initializer_list<forms::Control*> controls);
 // The tab order: the controls in the order given.

@@ -41,13 +41,7 @@ struct WriterCase {
 // opened from its menu item and filled; the editor's text afterwards, the caret checked.
 std::string run(const char* tagCase, const WriterCase& c) {
     Session s;
-    s.quiet();
-    s.store("Miscellaneous", "BlankNewDoc", "1");
-    s.store("Miscellaneous", "TagCase", tagCase);
-    s.start();
-    auto& ed = s.doc(1).RichTextBox1;
-    ed.setText("[" + c.selection + "]");
-    s.driver.selectText(ed, 1, c.selection.size());
+    auto& ed = startWithText(s, tagCase, "[" + c.selection + "]", 1, c.selection.size());
     s.driver.onModalNamed(c.form, [&](forms::Form& f) { c.fill(s.driver, f); });
     s.doc(1).Activate();
     s.driver.chooseMenu(s.doc(1), c.menu);
@@ -403,12 +397,7 @@ TEST(ElementDialogsTest, RefusalsTellTheMissingValueAndLeaveTheDialogOpen) {
     for (const RefusalCase& c : Refusals) {
         SCOPED_TRACE(c.what);
         Session s;
-        s.quiet();
-        s.store("Miscellaneous", "BlankNewDoc", "1");
-        s.start();
-        auto& ed = s.doc(1).RichTextBox1;
-        ed.setText("text");
-        s.driver.selectText(ed, 4, 0);
+        auto& ed = startWithText(s, "upper", "text", 4);
         s.app->tagCommands.UndoText = "older";
         s.driver.onModalNamed(c.form, [&](forms::Form& f) {
             c.fill(s.driver, f);

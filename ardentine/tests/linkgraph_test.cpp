@@ -35,13 +35,7 @@ protected:
     // made, the dialog filled and confirmed; the editor's text afterwards.
     static std::string run(const char* tagCase, const Fill& fill, const std::string& selection = "") {
         Session s;
-        s.quiet();
-        s.store("Miscellaneous", "BlankNewDoc", "1");
-        s.store("Miscellaneous", "TagCase", tagCase);
-        s.start();
-        auto& ed = s.doc(1).RichTextBox1;
-        ed.setText("[" + selection + "]");
-        s.driver.selectText(ed, 1, selection.size());
+        auto& ed = startWithText(s, tagCase, "[" + selection + "]", 1, selection.size());
         s.driver.onModal<ui::LinkGraph>([&](ui::LinkGraph& d) {
             fill(s.driver, d);
             if (d.loaded()) s.driver.click(d.LgraphOK);
@@ -221,12 +215,7 @@ TEST_F(LinkGraphTest, RefusalsTellTheBoxLeaveTheDialogOpenAndCloseTheAdvancedDia
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Session s;
-        s.quiet();
-        s.store("Miscellaneous", "BlankNewDoc", "1");
-        s.start();
-        auto& ed = s.doc(1).RichTextBox1;
-        ed.setText("text");
-        s.driver.selectText(ed, 4, 0);
+        auto& ed = startWithText(s, "upper", "text", 4);
         s.app->tagCommands.UndoText = "older";
         s.driver.onModal<ui::LinkGraph>([&](ui::LinkGraph& g) {
             c.fill(s.driver, g);

@@ -27,13 +27,7 @@ protected:
     Session& fresh(const char* tagCase, const std::string& text, std::size_t caret = 0, bool blankNewDoc = true) {
         sessions.push_back(std::make_unique<Session>());
         Session& s = *sessions.back();
-        s.quiet();
-        s.store("Miscellaneous", "BlankNewDoc", blankNewDoc ? "1" : "0");
-        s.store("Miscellaneous", "ShowPageProps", "0");
-        s.store("Miscellaneous", "TagCase", tagCase);
-        s.start();
-        s.doc(1).RichTextBox1.setText(text);
-        s.driver.selectText(s.doc(1).RichTextBox1, caret, 0);
+        startWithText(s, tagCase, text, caret, 0, blankNewDoc);
         return s;
     }
     static void open(Session& s, std::function<void(ui::BGCOLOR&)> user) {

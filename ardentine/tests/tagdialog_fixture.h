@@ -11,6 +11,21 @@
 
 namespace ardentine::testing {
 
+// Starts a program of a table case in the tag case ("upper" or "lower"), window 1 blank, holding
+// `text` with [start, start + length) selected; the editor.
+inline forms::RichTextBox& startWithText(Session& s, const char* tagCase, const std::string& text, std::size_t start,
+                                         std::size_t length = 0, bool blankNewDoc = true) {
+    s.quiet();
+    s.store("Miscellaneous", "BlankNewDoc", blankNewDoc ? "1" : "0");
+    s.store("Miscellaneous", "ShowPageProps", "0");
+    s.store("Miscellaneous", "TagCase", tagCase);
+    s.start();
+    auto& ed = s.doc(1).RichTextBox1;
+    ed.setText(text);
+    s.driver.selectText(ed, start, length);
+    return ed;
+}
+
 class TagDialogTest : public ArdentineTest {
 protected:
     void SetUp() override {
