@@ -465,6 +465,26 @@ TEST_F(ElementDialogTest, TheMapKeepsItsShapeAcrossOpeningsButAsksForOneEachTime
     EXPECT_EQ(editor().text(), "");
 }
 
+TEST_F(ElementDialogTest, DoneWritesTheEndTagWithoutAnUndoCopyAndAnInsertTakesOne) {
+    startQuiet();
+    give("<P>", 3);
+    app->tagCommands.UndoText = "older";
+    driver.onModal<ui::UseMap>([&](ui::UseMap& m) { driver.click(m.Command2); });
+    menu("mnuUsemap");
+    EXPECT_EQ(editor().text(), "<P></MAP>");
+    EXPECT_EQ(app->tagCommands.UndoText, "older");
+    driver.onModal<ui::UseMap>([&](ui::UseMap& m) {
+        driver.type(m.Text1, "m");
+        driver.click(m.SSOption1);
+        driver.type(m.Combo1, "a.htm");
+        driver.click(m.Command3);
+        driver.click(m.Command2);
+    });
+    menu("mnuUsemap");
+    EXPECT_EQ(app->tagCommands.UndoText, "<P></MAP>");
+    EXPECT_EQ(editor().text(), "<P></MAP><MAP NAME=\"m\">\r\n<AREA SHAPE=Circle COORDS=\", \" HREF=\"a.htm\">\r\n</MAP>");
+}
+
 TEST_F(ElementDialogTest, TheRuleAndTheAppletUnderEditTagReplaceTheSelectedTagOnly) {
     startQuiet();
     give("<HR SIZE=1>text", 0, 11);
