@@ -334,9 +334,10 @@ TEST_F(PagePropertiesTest, ThePagesLackingAStructureTagKeepTheirText) {
 }
 
 TEST_F(PagePropertiesTest, TheNewPageCommandShowsTheDialogWhileItWritesTheSkeleton) {
+    quiet();
     store("Miscellaneous", "ShowPageProps", "1");
     store("Miscellaneous", "BlankNewDoc", "0");
-    startQuiet();
+    start();
     driver.onModal<ui::BGCOLOR>([&](ui::BGCOLOR& d) {
         EXPECT_EQ(app->pageStrings.NewPageInProgress, 1);
         // Nothing is read from the new page.

@@ -372,6 +372,8 @@ TEST_F(PreferencesTest, TheCustomMenuDialogShowsTheCurrentSwitchesSoAnUnchangedO
     for (const char* key : {"StructMenu", "AnchorMenu", "TablesMenu", "NetscapeMenu", "IEMenu", "JavaMenu"})
         store("Menu", key, "on");
     store("Menu", "FormsMenu", "off");
+    // New would show the page-properties dialog; this test looks at the menus only.
+    store("Miscellaneous", "ShowPageProps", "0");
     startQuiet();
     withOptions([&](ui::OptionsFrm& f) {
         driver.selectTab(f.TabStrip1, 5);
@@ -441,6 +443,8 @@ TEST_F(PreferencesTest, ANewWindowHidesTheItemsOfTheStoredLevel) {
         const bool switchesLoad = std::string(c.level) == "custom";
         for (const char* key : {"StructMenu", "AnchorMenu", "FormsMenu", "TablesMenu", "NetscapeMenu", "IEMenu", "JavaMenu"})
             s.store("Menu", key, c.switches);
+        // New would show the page-properties dialog; this test looks at the menus only.
+        s.store("Miscellaneous", "ShowPageProps", "0");
         s.start();
         s.driver.click(s.mdi().SSCommand13);
         ASSERT_EQ(s.openWindows(), 1);
@@ -462,6 +466,8 @@ TEST_F(PreferencesTest, ANewWindowHidesTheItemsOfTheStoredLevel) {
 TEST_F(PreferencesTest, WindowOneAtStartUpHidesTheRarelyUsedItemsALaterNewDoesNot) {
     store("Menu", "MenuSystem", "advanced");
     store("Menu", "HTML3Menu", "off");
+    // New would show the page-properties dialog; this test looks at the menus only.
+    store("Miscellaneous", "ShowPageProps", "0");
     startQuiet();
     std::set<std::string> rare, design;
     for (const LevelItem& item : LevelItems) {
