@@ -3,7 +3,6 @@
 // settings folder, no launch pad or tip, and a folder for the pictures ($ARDENTINE_SCREENSHOTS,
 // else "screenshots" in the folder the test starts in).
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include "ardentine/app.h"
 #include "ardentine/editor/mdiform1.h"
 #include "forms/qt/backend.h"
+#include "qt_helpers.h"
 
 namespace ardentine::testing {
 
@@ -18,12 +18,7 @@ class QtDialogPictures {
 public:
     explicit QtDialogPictures(const std::string& name) {
         namespace fs = std::filesystem;
-        const char* where = std::getenv("ARDENTINE_SCREENSHOTS");
-        std::error_code ec;
-        fs::path here = fs::current_path(ec);
-        if (ec) here = fs::temp_directory_path();
-        shots = where && *where ? fs::path(where) : here / "screenshots";
-        fs::create_directories(shots);
+        shots = screenshotFolder();
         tmp = fs::temp_directory_path() / ("ardentine-qt-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(tmp);
         fs::create_directories(tmp / "site");
