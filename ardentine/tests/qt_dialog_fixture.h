@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 #include "ardentine/app.h"
 #include "ardentine/editor/mdiform1.h"
@@ -50,6 +51,8 @@ public:
     void shot(forms::Form& f, const std::string& name) {
         f.Show();
         forms::qt::processEvents();
+        // Each caption fits the box it was designed for in the desktop's font.
+        EXPECT_EQ(forms::qt::clippedCaptions(f), std::vector<std::string>{}) << name;
         const std::string path = (shots / name).string();
         ASSERT_TRUE(forms::qt::grab(f, path)) << name;
         EXPECT_GT(std::filesystem::file_size(path), 1000u) << name;
