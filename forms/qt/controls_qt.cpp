@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -283,6 +284,30 @@ protected:
     }
 };
 
+// A check box or option button at least two lines high wraps its caption at blanks to its width,
+// as the designed forms expect.
+template <class W>
+void setWrappedCaption(W* b, const Control& c, const std::string& caption) {
+    const QString text = qs(caption);
+    const QFontMetrics fm(b->font());
+    const int room = px(c.width()) - b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) - 8;
+    if (px(c.height()) < 2 * fm.height() || room <= 0 || fm.horizontalAdvance(text) <= room) {
+        b->setText(text);
+        return;
+    }
+    QString out, line;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > room) {
+            out += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    b->setText(out + line);
+}
+
 class OptionPeer : public Peer<OptionButton, QRadioButton> {
 public:
     using Peer::Peer;
@@ -305,7 +330,7 @@ protected:
         w()->setChecked(m().value());
     }
     void update(Prop p) override {
-        if (p == Prop::Caption) w()->setText(qs(m().caption()));
+        if (p == Prop::Caption || p == Prop::Bounds || p == Prop::Font) setWrappedCaption(w(), m(), m().caption());
         if (p == Prop::Value) pushValue();
     }
 };

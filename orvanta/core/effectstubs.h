@@ -8,6 +8,7 @@
 #include "orvanta/effects/clocksound.h"
 #include "orvanta/effects/effectdialog.h"
 #include "orvanta/effects/imageeffects.h"
+#include "orvanta/effects/scriptpages.h"
 #include "orvanta/effects/textapplets.h"
 
 namespace orvanta::ui {
@@ -30,9 +31,6 @@ public:
 ORVANTA_EFFECT_STUB(AnimWizard, "Animation Wizard", 2)
 ORVANTA_EFFECT_STUB(BBWizard, "Billboard Wizard", 3)
 ORVANTA_EFFECT_STUB(DynaBut, "Dynamic Button", 5)
-ORVANTA_EFFECT_STUB(Fade, "Fade-in/Fade-out", 6)
-ORVANTA_EFFECT_STUB(Password, "Password Protection", 8)
-ORVANTA_EFFECT_STUB(StatusBar, "Status Bar Scrolling Text", 9)
 ORVANTA_EFFECT_STUB(Typer, "Typewriter Text", 11)
 ORVANTA_EFFECT_STUB(FadeMsg, "Fading Message", 13)
 ORVANTA_EFFECT_STUB(NavTicker, "Navigator Ticker", 14)

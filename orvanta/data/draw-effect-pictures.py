@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the clock dialog's picture and the smooth-scroll banner with the standard library only.
+"""Draws the clock dialog's picture, the smooth-scroll banner and the status-bar example with the standard library only.
 Run from this folder; the PNGs it writes are kept beside it."""
 import math
 import struct
@@ -57,5 +57,31 @@ def banner(x, y):
     return base
 
 
+def statusbar(x, y):
+    w, h = 404, 60
+    # The bottom of a browser window: the page, then the status bar with its text coming in from
+    # the right and an arrow showing the way it moves.
+    if x == 0 or y == 0 or x == w - 1 or y == h - 1:
+        return (96, 96, 96, 255)
+    if y < 38:
+        if 12 <= x < 150 and y in (10, 11, 18, 19, 26, 27):
+            return (170, 170, 190, 255)
+        return (255, 255, 255, 255)
+    if y == 38:
+        return (128, 128, 128, 255)
+    if y == 39:
+        return (255, 255, 255, 255)
+    if 44 <= y < 54 and 4 <= x < w - 4:
+        if 230 <= x < 380 and 47 <= y < 51 and (x - 230) % 14 < 10:
+            return (0, 0, 128, 255)
+        if 150 <= x < 200 and y in (48, 49):
+            return (192, 0, 0, 255)
+        if 140 <= x < 150 and abs(y - 48.5) <= (x - 140) * 0.5:
+            return (192, 0, 0, 255)
+        return (212, 208, 200, 255)
+    return (212, 208, 200, 255)
+
+
 png("clock.png", 48, 40, clock)
 png("smoothscroll-banner.png", 420, 37, banner)
+png("statusbar-example.png", 404, 60, statusbar)

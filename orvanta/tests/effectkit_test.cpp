@@ -254,7 +254,10 @@ TEST_F(EffectTest, HelpButtonOpensTheDialogsOwnPage) {
     const HelpCase cases[] = {{&app->SmoothScroll(), &app->SmoothScroll().SSCommand1, 12},
                               {&app->Swirly(), &app->Swirly().SSCommand1, 10},
                               {&app->Clock(), &app->Clock().SSCommand1, 4},
-                              {&app->Sound(), &app->Sound().SSCommand1, 16}};
+                              {&app->Sound(), &app->Sound().SSCommand1, 16},
+                              {&app->StatusBar(), &app->StatusBar().SSCommand1, 9},
+                              {&app->Fade(), &app->Fade().SSCommand1, 6},
+                              {&app->Password(), &app->Password().SSCommand1, 8}};
     for (const HelpCase& c : cases) {
         c.dialog->Show();
         driver.click(*c.button);

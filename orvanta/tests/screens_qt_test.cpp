@@ -214,5 +214,31 @@ TEST_F(Screens, AnimationEditorWithRowsAndImageProperties) {
     shutter.Unload();
 }
 
+TEST_F(Screens, ScriptPageDialogs) {
+    ui::StatusBar& status = app->StatusBar();
+    status.Show();
+    status.Text1.setText("Welcome to my page");
+    shoot(status, "orvanta-statusbar.png");
+    status.Hide();
+
+    ui::Fade& fade = app->Fade();
+    fade.Show();
+    fade.Text1.setText("255,128,0");
+    fade.Label5.setBackColor(forms::Color(255 + 128 * 256));
+    fade.Label5.setCaption("");
+    shoot(fade, "orvanta-fade.png");
+    fade.Hide();
+
+    ui::Password& password = app->Password();
+    password.Show();
+    shoot(password, "orvanta-password.png");
+    password.Option1.setValue(true);
+    password.Option1_Click();
+    shoot(password, "orvanta-password-one.png");
+    password.Option2.setValue(true);
+    password.Option2_Click();
+    shoot(password, "orvanta-password-many.png");
+}
+
 } // namespace
 } // namespace orvanta::testing
