@@ -10,6 +10,7 @@
 #include "orvanta/effects/imageeffects.h"
 #include "orvanta/effects/scriptpages.h"
 #include "orvanta/effects/textapplets.h"
+#include "orvanta/effects/typewriter.h"
 
 namespace orvanta::ui {
 
@@ -31,7 +32,6 @@ public:
 ORVANTA_EFFECT_STUB(AnimWizard, "Animation Wizard", 2)
 ORVANTA_EFFECT_STUB(BBWizard, "Billboard Wizard", 3)
 ORVANTA_EFFECT_STUB(DynaBut, "Dynamic Button", 5)
-ORVANTA_EFFECT_STUB(Typer, "Typewriter Text", 11)
 ORVANTA_EFFECT_STUB(FadeMsg, "Fading Message", 13)
 ORVANTA_EFFECT_STUB(NavTicker, "Navigator Ticker", 14)
 ORVANTA_EFFECT_STUB(Pulldown, "Pulldown Menu", 15)

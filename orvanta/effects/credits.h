@@ -13,6 +13,12 @@ inline constexpr const char* SoundCopyright =
 inline constexpr const char* SoundDocumentation =
     "Documentation found at: https://orvanta.example.org/applets/sound.html";
 
+inline constexpr const char* TyperCopyright =
+    "Typewriter text applet, free to use on any page. Credits: the Orvanta Project.";
+inline constexpr const char* TyperDocumentation =
+    "Documentation found at: https://orvanta.example.org/applets/typewriter.html";
+inline constexpr const char* TyperUrl = "https://orvanta.example.org/";
+
 } // namespace orvanta::effects
 
 namespace orvanta::effects {

@@ -240,5 +240,14 @@ TEST_F(Screens, ScriptPageDialogs) {
     shoot(password, "orvanta-password-many.png");
 }
 
+TEST_F(Screens, TypewriterWithAHoverText) {
+    ui::Typer& d = app->Typer();
+    d.Show();
+    d.Text16.setText("Hi\r\nthere");
+    d.Label34.setCaption("This sets the speed of the of typing.  A low number (like 20) is a faster speed, while a "
+                         "higher number (like 2000) is slower.  The default speed is 100.");
+    shoot(d, "orvanta-typer.png");
+}
+
 } // namespace
 } // namespace orvanta::testing
