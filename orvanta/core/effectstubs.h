@@ -6,6 +6,7 @@
 #include "forms/runtime.h"
 #include "orvanta/effects/animation.h"
 #include "orvanta/effects/clocksound.h"
+#include "orvanta/effects/dynamicbutton.h"
 #include "orvanta/effects/effectdialog.h"
 #include "orvanta/effects/imageeffects.h"
 #include "orvanta/effects/scriptpages.h"
@@ -31,7 +32,6 @@ public:
 
 ORVANTA_EFFECT_STUB(AnimWizard, "Animation Wizard", 2)
 ORVANTA_EFFECT_STUB(BBWizard, "Billboard Wizard", 3)
-ORVANTA_EFFECT_STUB(DynaBut, "Dynamic Button", 5)
 ORVANTA_EFFECT_STUB(FadeMsg, "Fading Message", 13)
 ORVANTA_EFFECT_STUB(NavTicker, "Navigator Ticker", 14)
 ORVANTA_EFFECT_STUB(Pulldown, "Pulldown Menu", 15)

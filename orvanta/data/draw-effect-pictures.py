@@ -82,6 +82,23 @@ def statusbar(x, y):
     return (212, 208, 200, 255)
 
 
+def button(face, text, pressed):
+    def pixel(x, y):
+        w, h = 96, 32
+        light, dark = ((64, 64, 64, 255), (255, 255, 255, 255)) if pressed else ((255, 255, 255, 255), (64, 64, 64, 255))
+        if x == 0 or y == 0 or x == 1 or y == 1:
+            return light
+        if x >= w - 2 or y >= h - 2:
+            return dark
+        if 28 + pressed <= x < 68 + pressed and 14 + pressed <= y < 18 + pressed:
+            return text
+        return face
+    return pixel
+
+
 png("clock.png", 48, 40, clock)
 png("smoothscroll-banner.png", 420, 37, banner)
 png("statusbar-example.png", 404, 60, statusbar)
+png("button-normal.png", 96, 32, button((192, 192, 192, 255), (0, 0, 0, 255), 0))
+png("button-over.png", 96, 32, button((255, 224, 96, 255), (0, 0, 128, 255), 0))
+png("button-clicked.png", 96, 32, button((160, 160, 160, 255), (128, 0, 0, 255), 1))

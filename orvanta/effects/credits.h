@@ -19,6 +19,9 @@ inline constexpr const char* TyperDocumentation =
     "Documentation found at: https://orvanta.example.org/applets/typewriter.html";
 inline constexpr const char* TyperUrl = "https://orvanta.example.org/";
 
+// Where a dynamic button goes when no URL was given.
+inline constexpr const char* ButtonDefaultUrl = "https://orvanta.example.org/";
+
 } // namespace orvanta::effects
 
 namespace orvanta::effects {

@@ -53,6 +53,8 @@ public:
     void help();
     // Runs Done: false when a check stopped it (the dialog stays open with every input).
     bool runDone(const effects::DoneSpec& spec);
+    // A "Select" label: single border, centred caption.
+    static void makeSelectLabel(forms::Label& label);
 
 protected:
     // Load, first steps: centred on the screen, every user-file and class-file slot freed.
@@ -65,8 +67,6 @@ protected:
     void wire(const ColourPicker& picker);
     void wire(const FileBrowser& browser);
     void setOwnDialog(forms::CommonDialog& dialog) { own_ = &dialog; }
-    // A "Select" label: single border, centred caption.
-    static void makeSelectLabel(forms::Label& label);
     // The square help button with its question mark.
     void makeHelpButton(forms::CommandButton& button);
     // The "&Cancel" button: unloads the dialog.

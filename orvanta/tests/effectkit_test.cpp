@@ -258,7 +258,8 @@ TEST_F(EffectTest, HelpButtonOpensTheDialogsOwnPage) {
                               {&app->StatusBar(), &app->StatusBar().SSCommand1, 9},
                               {&app->Fade(), &app->Fade().SSCommand1, 6},
                               {&app->Password(), &app->Password().SSCommand1, 8},
-                              {&app->Typer(), &app->Typer().SSCommand1, 11}};
+                              {&app->Typer(), &app->Typer().SSCommand1, 11},
+                              {&app->DynaBut(), &app->DynaBut().SSCommand1, 5}};
     for (const HelpCase& c : cases) {
         c.dialog->Show();
         driver.click(*c.button);

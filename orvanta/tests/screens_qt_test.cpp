@@ -249,5 +249,17 @@ TEST_F(Screens, TypewriterWithAHoverText) {
     shoot(d, "orvanta-typer.png");
 }
 
+TEST_F(Screens, DynamicButtonAndItsProperties) {
+    ui::DynaBut& d = app->DynaBut();
+    d.Show();
+    d.Text5.setText("Home");
+    d.Text27.setText("index.html");
+    shoot(d, "orvanta-dynabut.png");
+    ui::AppletProps& props = d.Props();
+    props.Show();
+    props.Combo5.setText("Arial");
+    shoot(props, "orvanta-appletprops.png");
+}
+
 } // namespace
 } // namespace orvanta::testing
