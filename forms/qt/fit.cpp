@@ -45,6 +45,11 @@ bool measure(QWidget* w, const QFont& f, Need& need, QSize& room) {
         const int indicator = w->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w);
         const int spacing = w->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
         need = {fm.horizontalAdvance(t), fm.height(), true};
+        // A tall one shows its caption wrapped onto several lines.
+        if (t.contains(QLatin1Char('\n'))) {
+            const QRect br = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft, t);
+            need = {br.width(), br.height(), true};
+        }
         room = QSize(r.width() - indicator - spacing - 2, r.height());
         return true;
     }
