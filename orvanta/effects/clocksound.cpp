@@ -8,12 +8,6 @@ namespace orvanta::ui {
 
 using namespace effects;
 
-namespace {
-Line upper(std::string name, std::function<std::string()> value, std::function<bool()> when = {}) {
-    return paramLine(Shape::Upper, std::move(name), std::move(value), std::move(when));
-}
-} // namespace
-
 // --- Clock
 
 Clock::Clock(App& a) : EffectDialog(a, "Clock", "Clock Applet", kind::Clock) {

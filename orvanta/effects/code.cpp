@@ -116,6 +116,10 @@ Line lastLine(std::string text) {
     return l;
 }
 
+Line upper(std::string name, std::function<std::string()> value, std::function<bool()> when) {
+    return paramLine(Shape::Upper, std::move(name), std::move(value), std::move(when));
+}
+
 Line paramLine(Shape shape, std::string name, std::function<std::string()> value, std::function<bool()> when) {
     Line l;
     l.kind = Line::Param;

@@ -113,6 +113,8 @@ Line raw(std::function<std::string()> text, std::function<bool()> when = {});
 // The last text of a page, with no line end after it.
 Line lastLine(std::string text);
 Line paramLine(Shape shape, std::string name, std::function<std::string()> value, std::function<bool()> when = {});
+// The upper-case shape most applets use: <PARAM NAME=n VALUE="v">.
+Line upper(std::string name, std::function<std::string()> value, std::function<bool()> when = {});
 
 // A user-file slot Done fills from a file box: the name by the rule; an emptied box also empties
 // the slot's path when `clearPathWhenEmpty` is set.

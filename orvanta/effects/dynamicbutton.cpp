@@ -10,12 +10,6 @@ namespace orvanta::ui {
 
 using namespace effects;
 
-namespace {
-Line upper(std::string name, std::function<std::string()> value, std::function<bool()> when = {}) {
-    return paramLine(Shape::Upper, std::move(name), std::move(value), std::move(when));
-}
-} // namespace
-
 // --- Applet Properties
 
 AppletProps::AppletProps(App& a) : forms::Form(*a.runtime, "AppletProps"), app(a) {

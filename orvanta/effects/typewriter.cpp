@@ -12,9 +12,6 @@ using namespace effects;
 namespace {
 constexpr const char* Positive = "This must be a positive value.";
 
-Line upper(std::string name, std::function<std::string()> value, std::function<bool()> when = {}) {
-    return paramLine(Shape::Upper, std::move(name), std::move(value), std::move(when));
-}
 } // namespace
 
 std::string Typer::convertLineBreaks(std::string_view text) {
