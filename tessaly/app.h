@@ -13,6 +13,7 @@ namespace tessaly {
 namespace ui {
 class frmSplash;
 class frmMain;
+class frmEditor;
 }
 
 // The program's version, as its error report and splash show it.
@@ -65,6 +66,20 @@ struct ModMenus {
     bool gbEditPopup = false;
 };
 
+// modFileManagement: the document windows by slot. Slot 0 never holds a document; slots only
+// grow during a run and are never reused. A closed window's slot holds nullptr.
+struct ModFileManagement {
+    std::vector<ui::frmEditor*> gEditors;
+};
+
+// The dispatcher's module flag: set by "miReplace", read by the document windows.
+struct ModDispatch {
+    bool gbFindActive = false;
+    // Routines and dialogs of work still to come: the dispatcher calls them by name; until they
+    // are built each call is only written down here.
+    std::vector<std::string> pendingCalls;
+};
+
 class App {
 public:
     App(std::unique_ptr<forms::Runtime> runtime, std::unique_ptr<platform::Services> services,
@@ -83,6 +98,8 @@ public:
     ModMain modMain;
     ModForms modForms;
     ModMenus modMenus;
+    ModFileManagement modFileManagement;
+    ModDispatch modDispatch;
 
     // Set when an error box was answered Abort: the program ends at once, nothing more runs and
     // nothing is saved.

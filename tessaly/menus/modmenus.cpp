@@ -1,10 +1,15 @@
 #include "tessaly/menus/modmenus.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include "base/error.h"
+#include "base/strings.h"
 #include "tessaly/app.h"
 #include "tessaly/core/modforms.h"
 #include "tessaly/core/utilities.h"
+#include "tessaly/dispatcher/pending.h"
+#include "tessaly/documents/frmeditor.h"
 #include "tessaly/ui/frmmain.h"
 
 namespace tessaly {
@@ -13,9 +18,10 @@ namespace {
 
 bar::CommandBar& theBar(App& app) { return app.frmMain().ActiveBar1; }
 
-// Enables one tool by name; a layout without it leaves nothing to do.
+// Enables one tool by name; a layout without it leaves nothing to do. A tool whose command is
+// not built yet stays disabled.
 void enable(App& app, const std::string& name, bool flag) {
-    base::tryStep([&] { theBar(app).tool(name).setEnabled(flag); });
+    base::tryStep([&] { theBar(app).tool(name).setEnabled(flag && !IsPendingTool(name)); });
 }
 
 const std::vector<std::string>& tagTools() {
@@ -35,12 +41,7 @@ const std::vector<std::string>& tagTools() {
     return tools;
 }
 
-// The active document's editor, when a document window is active.
-forms::RichTextBox* activeEditor(App& app) {
-    if (!IsEditorActive(app)) return nullptr;
-    forms::Form* child = app.frmMain().ActiveForm();
-    return child ? dynamic_cast<forms::RichTextBox*>(child->findControl("txtEditor")) : nullptr;
-}
+forms::RichTextBox* activeEditor(App& app) { return ActiveEditor(app); }
 
 } // namespace
 
@@ -101,12 +102,100 @@ void EnableHotStuffTools(App& app, bool flag) {
     for (int i = 1; i <= 12; ++i) enable(app, "miHotStuff" + std::to_string(i), flag);
 }
 
+// The main window's active control is the CGI list (names compared in upper case).
+void EnableScriptTools(App& app, bool flag) {
+    bool cgi = false;
+    base::tryStep([&] {
+        forms::Control* active = app.frmMain().activeControl();
+        cgi = active && base::UCase(active->name()) == "CGIVIEW";
+    });
+    enable(app, "miScriptInsert", flag && !cgi);
+    enable(app, "miNewCGIForm", flag && cgi);
+}
+
+void EnableHelpTools(App&, bool) {}
+
+void BuildWindowMenu(App& app) {
+    bar::CommandBar& b = theBar(app);
+    base::tryStep([&] {
+        bar::Band& band = b.band("mnuWindow");
+        band.removeAll();
+        for (const char* n : {"miCascade", "miTileH", "miTileV"}) base::tryStep([&] { band.insertTool(b.tool(n)); });
+        int n = 0;
+        for (ui::frmEditor* w : DocumentWindows(app)) {
+            ++n;
+            bar::Tool& entry = band.addTool(20001, "miWList" + std::to_string(n));
+            entry.setCaption("&" + std::to_string(n) + " " + w->caption());
+            if (n == 1) entry.setBeginGroup(true);
+        }
+    });
+    enable(app, "miWindowFloat", true);
+    const bool document = IsEditorActive(app);
+    for (const char* n : {"miCascade", "miTileH", "miTileV"}) enable(app, n, document);
+    base::tryStep([&] { b.RecalcLayout(); });
+}
+
+// Layout files are listed sorted by name, so the menu reads the same on every file system. The
+// entry's description holds the file's name: a name with dots ("my.layout.tb") shows as "my" and
+// still loads its own file.
+void BuildToolbarsMenu(App& app) {
+    bar::CommandBar& b = theBar(app);
+    base::tryStep([&] {
+        bar::Band& band = b.band("mnuToolbars");
+        band.removeAll();
+        for (const char* n : {"miCustomize", "miToolbarSave"}) base::tryStep([&] { band.insertTool(b.tool(n)); });
+        std::vector<std::string> files;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(app.modMain.gsAppPath, ec)) {
+            const std::string name = e.path().filename().string();
+            if (!e.is_regular_file(ec) || name.size() < 3 || name.compare(name.size() - 3, 3, ".tb") != 0) continue;
+            files.push_back(name);
+        }
+        std::sort(files.begin(), files.end());
+        int n = 0;
+        for (const std::string& file : files) {
+            ++n;
+            bar::Tool& entry = band.addTool(30001 + n, "miToolbarConfig" + std::to_string(n));
+            entry.setCaption(file.substr(0, file.find('.')));
+            entry.setDescription(file);
+            entry.setChecked(LayoutNameOf(entry) == app.modMain.gsLastToolBarConfig);
+            if (n == 1) entry.setBeginGroup(true);
+        }
+    });
+    base::tryStep([&] { b.RecalcLayout(); });
+}
+
+std::string LayoutNameOf(const bar::Tool& entry) {
+    const std::string& file = entry.description();
+    if (file.size() > 3 && file.compare(file.size() - 3, 3, ".tb") == 0) return file.substr(0, file.size() - 3);
+    return entry.caption();
+}
+
+void FillFontList(App& app, forms::ListBox& listBox) {
+    bar::Tool* combo = nullptr;
+    base::tryStep([&] {
+        combo = &theBar(app).tool("miFonts");
+        combo->clearList();
+    });
+    base::tryStep([&] { listBox.Clear(); });
+    base::tryStep([&] {
+        for (const std::string& family : app.services->fonts->families()) {
+            if (combo) combo->addItem(family);
+            listBox.AddItem(family);
+        }
+    });
+    base::tryStep([&] {
+        if (combo && combo->listCount() > 0) combo->setListIndex(0);
+    });
+}
+
 bool LoadToolbarLayout(App& app, const std::string& path) {
     if (!PathExists(path)) return false;
     bar::CommandBar& b = theBar(app);
     base::tryStep([&] { b.LoadLayout(path, ""); });
     base::tryStep([&] { b.RecalcLayout(); });
     base::tryStep([&] { EnableEditorTools(app, IsEditorActive(app)); });
+    DisablePendingTools(app);
     return true;
 }
 
@@ -161,6 +250,28 @@ void SaveRecentFiles(App& app) {
         const bar::Tool& t = band->tool(i);
         if (t.visible()) app.SaveSetting("Recent Files", "RecentFile" + std::to_string(i + 1), t.caption());
     }
+}
+
+void AddRecentFile(App& app, const std::string& path) {
+    bar::CommandBar& b = theBar(app);
+    base::tryStep([&] {
+        bar::Band& band = b.band("miRecentFiles");
+        const std::string lower = base::LCase(path);
+        for (const bar::Tool* t : band.tools())
+            if (base::LCase(t->caption()) == lower) return;
+        if (band.toolCount() == app.modMain.giMaxRecentFiles && band.toolCount() > 0) band.removeTool(0);
+        band.addTool(20001, "miRecentFiles").setCaption(lower);
+    });
+    base::tryStep([&] { b.RecalcLayout(); });
+}
+
+void SetMaxRecentFiles(App& app, int max) {
+    base::tryStep([&] {
+        bar::Band& band = theBar(app).band("miRecentFiles");
+        while (band.toolCount() > std::max(0, max)) band.removeTool(0);
+    });
+    base::tryStep([&] { SaveRecentFiles(app); });
+    base::tryStep([&] { FillRecentFilesMenu(app); });
 }
 
 } // namespace tessaly

@@ -8,7 +8,11 @@
 #include "tessaly/core/modforms.h"
 #include "tessaly/core/modmain.h"
 #include "tessaly/core/utilities.h"
+#include "tessaly/dispatcher/pending.h"
+#include "tessaly/documents/filemanagement.h"
+#include "tessaly/documents/frmeditor.h"
 #include "tessaly/menus/modmenus.h"
+#include "tessaly/sidepanel/filebrowser.h"
 #include "tessaly/ui/frmsplash.h"
 
 namespace tessaly::ui {
@@ -43,6 +47,12 @@ frmMain::frmMain(App& a) : forms::MDIForm(*a.runtime, "frmMain"), app(a) {
     }
     picStatus_Resize();
 
+    txtPreview.setContainer(&bvcFileControl);
+    txtPreview.setMultiLine(true);
+    txtPreview.setLocked(true);
+    lstFonts.setContainer(&bvcFileControl);
+    lstFonts.setVisible(false);
+
     tmrEvent.setInterval(1200);
     tmrEvent.setEnabled(false);
 
@@ -58,11 +68,11 @@ frmMain::frmMain(App& a) : forms::MDIForm(*a.runtime, "frmMain"), app(a) {
     ActiveBar1.onMenuItemExit = [this](bar::Tool& t) { ActiveBar1_MenuItemExit(t); };
 }
 
-// Every step goes on past a failure.
+// Every step goes on past a failure. The side panel's steps (its width, start-up folder, file
+// types and script lists) come with the panel.
 void frmMain::Form_Load() {
     ModMain& m = app.modMain;
     base::tryStep([&] { RestoreFormPlacement(app, *this, "MaxIfNotSet"); });
-    // The side panel's width comes back with the file browser.
     LoadTheForm();
     base::tryStep([&] { app.runtime->DoEvents(); });
     base::tryStep([&] { LoadToolbarLayout(app, m.gsAppPath + m.gsLastToolBarConfig + ".tb"); });
@@ -74,6 +84,9 @@ void frmMain::Form_Load() {
         EnableHotStuffTools(app, false);
     });
     base::tryStep([&] { LoadApplicationTools(app); });
+    base::tryStep([&] { FillFontList(app, lstFonts); });
+    base::tryStep([&] { gDirFill(app, "miAniIcons", m.gsAppPath + "AniGifs/*.gif"); });
+    base::tryStep([&] { ReadScript(app); });
     base::tryStep([&] { setCaption(ProductName); });
     base::tryStep([&] {
         bar::Tool& font = ActiveBar1.tool("miEditorFont");
@@ -81,6 +94,7 @@ void frmMain::Form_Load() {
         font.setVisible(true);
     });
     base::tryStep([&] { ActiveBar1.tool("miTestWithBrowser").setToolTipText("Test with Favorite Browser"); });
+    DisablePendingTools(app);
     base::tryStep([&] { ActiveBar1.RecalcLayout(); });
 }
 
@@ -95,6 +109,7 @@ void frmMain::LoadTheForm() {
         lblStatus(0).setCaption("");
         lblStatus(1).setCaption(MakerNotice);
     });
+    rule([&] { app.modFileManagement.gEditors.assign(1, nullptr); });
     rule([&] {
         if (auto* splash = app.frmSplash.ifLoaded()) splash->Unload();
     });
@@ -120,14 +135,10 @@ void frmMain::picStatus_Resize() {
     lblStatus(1).move(half, 0, half, picStatus.height());
 }
 
+// The document windows are gone by now (each asked about its changes; a Cancel there stopped
+// the shut-down before this runs).
 void frmMain::Form_Unload(int& /*cancel*/) {
-    // The document windows are gone by now; the rest of the program's windows follow, then
-    // the settings are written and the window's own place.
-    base::tryStep([&] {
-        for (forms::Form* f : app.runtime->forms())
-            if (f != this && f->loaded()) base::tryStep([&] { f->Unload(); });
-    });
-    base::tryStep([&] { SaveRegistry(app); });
+    base::tryStep([&] { FileExit(app); });
     if (!app.aborted) base::tryStep([&] { SaveFormPlacement(app, *this); });
 }
 
@@ -136,22 +147,25 @@ void frmMain::Form_Unload(int& /*cancel*/) {
 void frmMain::ActiveBar1_Click(bar::Tool& tool) {
     const std::string& name = tool.name();
     base::tryStep([&] {
-        if (base::startsWith(name, "miWList")) {
+        if (name.compare(0, 7, "miWList") == 0) {
             // "&3 caption": the caption follows the first blank.
             const std::string& c = tool.caption();
             auto blank = c.find(' ');
             const std::string caption = blank == std::string::npos ? std::string() : c.substr(blank + 1);
-            for (forms::Form* f : app.runtime->forms()) {
-                if (f->name() != "frmEditor" || f->caption() != caption) continue;
-                if (auto* editor = f->findControl("txtEditor")) editor->SetFocus();
+            for (ui::frmEditor* w : DocumentWindows(app))
+                if (w->caption() == caption) base::tryStep([&] { w->txtEditor.SetFocus(); });
+        } else if (name.compare(0, 13, "miRecentFiles") == 0) {
+            OpenFile(app, tool.caption());
+        } else if (name.compare(0, 13, "miApplication") == 0) {
+            const std::string path = gsRunApplication(app, tool.description(), "");
+            if (!path.empty()) {
+                tool.setDescription(path);
+                tool.setToolTipText(path);
+                tool.setCaption(path);
             }
-        } else if (base::startsWith(name, "miRecentFiles")) {
-            // Opening a document comes with the file commands.
-        } else if (base::startsWith(name, "miApplication")) {
-            // Starting a program comes with the external programs.
-        } else if (base::startsWith(name, "miToolbarConfig")) {
-            ProcessCommand("miToolbarConfig", tool.caption());
-        } else if (base::startsWith(name, "miHotStuff")) {
+        } else if (name.compare(0, 15, "miToolbarConfig") == 0) {
+            ProcessCommand("miToolbarConfig", LayoutNameOf(tool));
+        } else if (name.compare(0, 10, "miHotStuff") == 0) {
             ProcessCommand("miHotStuff", std::to_string(300 + static_cast<int>(base::Val(name.substr(10)))));
         } else {
             ProcessCommand(name);
@@ -159,29 +173,77 @@ void frmMain::ActiveBar1_Click(bar::Tool& tool) {
     });
 }
 
+void frmMain::InsertAnimatedIcon(bar::Tool& combo) {
+    forms::RichTextBox* box = ActiveEditor(app);
+    ui::frmEditor* doc = ActiveDocument(app);
+    if (!box || !doc) return;
+    box->setSelText("<IMG SRC=" +
+                    RelativeSrcPath(app, app.modMain.gsAppPath + "AniGifs/" + combo.text(), doc->caption()) + ">");
+    if (app.modMain.gbHighlightTags) ProcessCommand("miRefreshTags");
+}
+
 void frmMain::ActiveBar1_ComboSelChange(bar::Tool& tool) {
     if (bComboChanging) {
         bComboChanging = false;
         return;
     }
+    const std::string& name = tool.name();
     base::tryStep([&] {
-        if (tool.name() == "miFonts") ProcessCommand("miFonts", tool.text());
+        if (name == "miFonts") {
+            ProcessCommand("miFonts", tool.text());
+        } else if (name == "miTagsCombo") {
+            if (IsEditorActive(app)) InsertTag(app, tool.text());
+        } else if (name == "miAniIcons") {
+            InsertAnimatedIcon(tool);
+        }
     });
+    if (name != "miFonts" && name != "miTagsCombo" && name != "miAniIcons") return;
     base::tryStep([&] { ActiveBar1.ReleaseFocus(); });
+    base::tryStep([&] {
+        if (forms::RichTextBox* box = ActiveEditor(app)) box->SetFocus();
+    });
 }
 
 void frmMain::ActiveBar1_KeyDown(int& keyCode, int /*shift*/) {
     if (keyCode == forms::key::Up || keyCode == forms::key::Down) bComboChanging = true;
+    bar::Tool* tool = ActiveBar1.focusedTool();
+    if (!tool || keyCode != forms::key::Return) return;
+    base::tryStep([&] {
+        const std::string& name = tool->name();
+        if (name == "miTagsCombo") {
+            if (!IsEditorActive(app)) return;
+            InsertLibraryTag(app, tool->text());
+            if (app.modMain.gbHighlightTags) ProcessCommand("miRefreshTags");
+        } else if (name == "miAniIcons") {
+            InsertAnimatedIcon(*tool);
+        } else if (name == "miFonts") {
+            ProcessCommand("miFonts", tool->text());
+        }
+    });
 }
 
 void frmMain::ActiveBar1_BandOpen(bar::Band& band) {
     const bool document = IsEditorActive(app);
     base::tryStep([&] {
         const std::string& n = band.name();
-        if (n == "mnuFile") EnableFileTools(app, document);
-        else if (n == "mnuEdit") UpdateEditTools(app, document, true);
-        else if (n == "mnuTags") EnableTagTools(app, document);
-        else if (n == "mnuTools") EnableToolsMenu(app, document);
+        if (n == "mnuFile") {
+            EnableFileTools(app, document);
+        } else if (n == "mnuEdit") {
+            if (activeControl() == &txtPreview) UpdateEditTools(app, false, false);
+            else UpdateEditTools(app, document, true);
+        } else if (n == "mnuTags") {
+            EnableTagTools(app, document);
+        } else if (n == "mnuTools") {
+            EnableToolsMenu(app, document);
+        } else if (n == "mnuWindow") {
+            BuildWindowMenu(app);
+        } else if (n == "mnuHelp") {
+            EnableHelpTools(app, document);
+        } else if (n == "mnuScripts") {
+            EnableScriptTools(app, document);
+        } else if (n == "mnuToolbars") {
+            BuildToolbarsMenu(app);
+        }
     });
 }
 
@@ -191,28 +253,6 @@ void frmMain::ActiveBar1_MenuItemEnter(bar::Tool& tool) {
 
 void frmMain::ActiveBar1_MenuItemExit(bar::Tool&) {
     base::tryStep([&] { lblStatus(0).setCaption(""); });
-}
-
-// ---------------------------------------------------------------- the dispatcher
-
-void frmMain::ProcessCommand(const std::string& sCommand, const std::optional<std::string>& vOptionalParam) {
-    ModMain& m = app.modMain;
-    // Every statement goes on past a failure without a report.
-    if (sCommand == "miExit") {
-        base::tryStep([&] { ActiveBar1.ReleaseFocus(); });
-        base::tryStep([&] { Unload(); });
-        return;
-    }
-    if (sCommand == "miCustomize") {
-        base::tryStep([&] { ActiveBar1.Customize(); });
-    } else if (sCommand == "miCascade" || sCommand == "miTileH" || sCommand == "miTileV") {
-        base::tryStep([&] { Arrange(sCommand == "miCascade" ? 0 : sCommand == "miTileH" ? 1 : 2); });
-    } else if (sCommand == "miToolbarConfig" && vOptionalParam) {
-        base::tryStep([&] {
-            if (LoadToolbarLayout(app, m.gsAppPath + *vOptionalParam + ".tb")) m.gsLastToolBarConfig = *vOptionalParam;
-        });
-    }
-    // The other commands come with the dispatcher's own work: documents, tags and dialogs.
 }
 
 } // namespace tessaly::ui

@@ -24,12 +24,19 @@ public:
     forms::ControlArray<forms::Label> lblStatus{this, "lblStatus"};
     forms::CommonDialog dlgCommon{this, "dlgCommon"};
     forms::Timer tmrEvent{this, "tmrEvent"};
+    // The side panel's preview box and its hidden font list.
+    forms::TextBox txtPreview{this, "txtPreview"};
+    forms::ListBox lstFonts{this, "lstFonts"};
 
     // While set, a selection change in a combo tool inserts nothing; the next one clears it.
     bool bComboChanging = false;
 
-    // Carries out one command key; the parameter is a layout name ("miToolbarConfig").
+    // Carries out one command key; the parameter carries a layout name ("miToolbarConfig"), a
+    // snippet number ("miHotStuff") or a font name ("miFonts").
     void ProcessCommand(const std::string& sCommand, const std::optional<std::string>& vOptionalParam = {});
+    // "miToolbarConfig": loads the layout of that name, then refills the combos and rereads the
+    // tag library.
+    void LoadLayout(const std::string& name);
 
     void Form_Load();
     void Form_Activate();
@@ -45,6 +52,8 @@ public:
 
 private:
     void LoadTheForm();
+    // The animated-icon combo's IMG tag into the active document.
+    void InsertAnimatedIcon(bar::Tool& combo);
     bool activated_ = false;
 };
 

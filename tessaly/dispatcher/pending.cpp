@@ -1,0 +1,76 @@
+#include "tessaly/dispatcher/pending.h"
+
+#include <algorithm>
+#include "base/error.h"
+#include "tessaly/app.h"
+#include "tessaly/ui/frmmain.h"
+
+namespace tessaly {
+
+namespace {
+void note(App& app, const std::string& call) { app.modDispatch.pendingCalls.push_back(call); }
+} // namespace
+
+void InsertTag(App& app, const std::string& moniker) { note(app, "InsertTag(" + moniker + ")"); }
+void InsertLibraryTag(App& app, const std::string& key) { note(app, "clsHtmlTag.InsertTag(" + key + ")"); }
+void HighlightTags(App& app, forms::RichTextBox&) { note(app, "HighlightTags()"); }
+void HighlightAllEditors(App& app) { note(app, "HighlightAllEditors()"); }
+void ChooseEditorFont(App& app) { note(app, "ChooseEditorFont()"); }
+void gInsertTessaly(App& app) { note(app, "gInsertTessaly()"); }
+void ReadScript(App& app) { note(app, "ReadScript()"); }
+void gTestPage(App& app, int browser) { note(app, "gTestPage(" + std::to_string(browser) + ")"); }
+void LaunchFormDes(App& app, const std::string& script) { note(app, "LaunchFormDes(" + script + ")"); }
+void LaunchVelleton(App& app) { note(app, "LaunchVelleton()"); }
+void LaunchHelpFile(App& app, const std::string& helpFile) { note(app, "LaunchHelpFile(" + helpFile + ")"); }
+std::string gsRunApplication(App& app, const std::string& program, const std::string& name) {
+    note(app, "gsRunApplication(" + program + ", " + name + ")");
+    return {};
+}
+void ShellOpenDocument(App& app, const std::string& address) { note(app, "ShellOpenDocument(" + address + ")"); }
+void InsertResourceItem(App& app, int id) { note(app, "InsertResourceItem(" + std::to_string(id) + ")"); }
+void InsertScript(App& app, const std::string& list) { note(app, "InsertScript(" + list + ")"); }
+std::string SelectedCGIFile(App&) { return {}; }
+void FindReplace(App& app) { note(app, "frmFindReplace.Find()"); }
+void SpellCheck(App& app) { note(app, "frmSpelling.SpellCheck()"); }
+void ShowDialog(App& app, const std::string& formName) { note(app, formName + ".Show(1)"); }
+void ShowQuickStart(App& app) { ShowDialog(app, "frmQuickStart"); }
+
+const std::vector<std::string>& PendingTools() {
+    static const std::vector<std::string> tools = [] {
+        std::vector<std::string> t = {
+            // tags and colouring
+            "miTagsCombo", "miMetaName", "miMetaKeywords", "miEmbed", "miComment", "miHorizontalRule", "miPre",
+            "miRefreshTags", "miWebTVTags", "miLinks", "miImageGallery", "miList", "miParagraph", "miBreak",
+            "miCenter", "miBold", "miItalic", "miUnderline", "miStrike", "miFontFace", "miFontColor", "miTessaly",
+            "miQuickStart", "miHead", "miTitle", "miLeft", "miRight", "miColor", "miMailTo", "miKeyboard",
+            "miToggleHighlight",
+            // browser tests, programs and help
+            "miTestWithBrowser", "miTestWithDefBrowser", "miFormDesigner", "miVelletonFTP", "miStyleSheet",
+            "miMapper", "mnuEditorHelp", "miHTMLHelp", "mnuStyleHelp", "miInterfaceHelp", "miMoreHTMLHelp",
+            "miCGIHelp", "miWebTVHelp", "miPennick", "miSorvel", "miNetcasterWizard", "miMicrosoftChannelWizard",
+            "miPointCast",
+            // dialogs, find, spelling, info windows, scripts
+            "miTable", "mnuInsertSpecialCharacter", "miPreferences", "miSpellCheck", "miReplace", "miTip",
+            "miContactUs", "miHAbout", "miScriptInsert", "miNewCGIForm", "miScriptOpen"};
+        for (int i = 1; i <= 6; ++i) t.push_back("miHeader" + std::to_string(i));
+        for (int i = 1; i <= 7; ++i) t.push_back("miTextSize" + std::to_string(i));
+        for (int i = 1; i <= 12; ++i) t.push_back("miHotStuff" + std::to_string(i));
+        for (int i = 1; i <= 5; ++i) t.push_back("miApplication" + std::to_string(i));
+        return t;
+    }();
+    return tools;
+}
+
+bool IsPendingTool(const std::string& name) {
+    const auto& t = PendingTools();
+    return std::find(t.begin(), t.end(), name) != t.end();
+}
+
+void DisablePendingTools(App& app) {
+    ui::frmMain* main = app.frmMain.ifLoaded();
+    if (!main) return;
+    for (const std::string& n : PendingTools())
+        if (bar::Tool* t = main->ActiveBar1.findTool(n)) t->setEnabled(false);
+}
+
+} // namespace tessaly

@@ -1,0 +1,48 @@
+#pragma once
+// Routines and dialogs the dispatcher calls that belong to work still to come (tags, colouring,
+// browser tests and programs, dialogs, scripts, find, spelling, info windows). Each keeps its
+// design name; until it is built a call only writes "Name(argument)" into
+// app.modDispatch.pendingCalls, and the tools that reach it stay disabled. Building one means
+// giving it its real body in its own module and taking its tools out of PendingTools().
+#include <string>
+#include <vector>
+
+namespace forms { class RichTextBox; }
+
+namespace tessaly {
+
+class App;
+
+// Tag library and colouring.
+void InsertTag(App& app, const std::string& moniker);
+void InsertLibraryTag(App& app, const std::string& key);   // the tags combo's Enter: the entry itself
+void HighlightTags(App& app, forms::RichTextBox& box);
+void HighlightAllEditors(App& app);
+void ChooseEditorFont(App& app);
+void gInsertTessaly(App& app);
+void ReadScript(App& app);
+// Browser tests and other programs.
+void gTestPage(App& app, int browser);
+void LaunchFormDes(App& app, const std::string& script);
+void LaunchVelleton(App& app);
+void LaunchHelpFile(App& app, const std::string& helpFile);
+std::string gsRunApplication(App& app, const std::string& program, const std::string& name);
+void ShellOpenDocument(App& app, const std::string& address);
+// Script library.
+void InsertResourceItem(App& app, int id);
+void InsertScript(App& app, const std::string& list);
+// The file of the selected row of the CGI list ("" until the list exists).
+std::string SelectedCGIFile(App& app);
+// Find, spelling and the modal dialogs of later work, by form name ("frmLists").
+void FindReplace(App& app);
+void SpellCheck(App& app);
+void ShowDialog(App& app, const std::string& formName);
+void ShowQuickStart(App& app);
+
+// The tools whose commands are not built yet; they stay disabled.
+const std::vector<std::string>& PendingTools();
+bool IsPendingTool(const std::string& name);
+// Disables every pending tool of the bar (after a load of the window or of a layout).
+void DisablePendingTools(App& app);
+
+} // namespace tessaly
