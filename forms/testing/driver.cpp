@@ -411,6 +411,7 @@ std::optional<std::string> Driver::nextInputBox(const std::string& p, const std:
 
 bool Driver::nextDialog(CommonDialog& cd, DialogKind k) {
     dialogs_.push_back(k);
+    dialogRecords_.push_back({k, cd.DialogTitle, cd.FileName, cd.Filter, cd.InitDir, cd.DefaultExt, cd.Flags});
     if (k == DialogKind::Help) return true;   // help opens beside the program; nothing to answer
     if (dialogAnswers_.empty()) {
         if (failOnUnexpected) ADD_FAILURE() << "Unexpected " << kindName(k) << " dialog (title \"" << cd.DialogTitle << "\")";

@@ -25,6 +25,13 @@ struct MessageBoxRecord {
 
 struct InputBoxRecord { std::string prompt, title, defaultText; };
 
+// What the program set on a common dialog when it showed it.
+struct DialogRecord {
+    DialogKind kind = DialogKind::Open;
+    std::string title, fileName, filter, initDir, defaultExt;
+    long flags = 0;
+};
+
 // An answer for the next common dialog: a file (or several), a colour, a font, a print choice,
 // or Cancel.
 struct DialogAnswer {
@@ -104,6 +111,7 @@ public:
     const std::vector<MessageBoxRecord>& messages() const { return messages_; }
     const std::vector<InputBoxRecord>& inputBoxes() const { return inputs_; }
     const std::vector<DialogKind>& dialogsShown() const { return dialogs_; }
+    const std::vector<DialogRecord>& dialogRecords() const { return dialogRecords_; }
     std::vector<std::string> modalsShown() const { return modalsShown_; }
     std::string clipboard() const;
     void setClipboard(std::string s);
@@ -131,6 +139,7 @@ private:
     std::vector<MessageBoxRecord> messages_;
     std::vector<InputBoxRecord> inputs_;
     std::vector<DialogKind> dialogs_;
+    std::vector<DialogRecord> dialogRecords_;
     std::vector<std::string> modalsShown_;
 };
 
