@@ -260,7 +260,8 @@ void AddRecentFile(App& app, const std::string& path) {
         for (const bar::Tool* t : band.tools())
             if (base::LCase(t->caption()) == lower) return;
         if (band.toolCount() == app.modMain.giMaxRecentFiles && band.toolCount() > 0) band.removeTool(0);
-        band.addTool(20001, "miRecentFiles").setCaption(lower);
+        // Kept as given: on a file system where case counts the lower-case path names no file.
+        band.addTool(20001, "miRecentFiles").setCaption(path);
     });
     base::tryStep([&] { b.RecalcLayout(); });
 }

@@ -40,8 +40,8 @@ void SaveApplicationTools(App& app);
 // The recent-files band "miRecentFiles" and its settings, oldest first.
 void FillRecentFilesMenu(App& app);
 void SaveRecentFiles(App& app);
-// A path not yet among the recent files (compared without case) joins them at the end, in lower
-// case; at the maximum the oldest goes.
+// A path not yet among the recent files (compared without case) joins them at the end as it is
+// written; at the maximum the oldest goes.
 void AddRecentFile(App& app, const std::string& path);
 // Keeps the newest `max` entries, then writes and rereads the list.
 void SetMaxRecentFiles(App& app, int max);

@@ -380,14 +380,18 @@ TEST_F(DocumentsTest, SaveAllAsksForEachNewDocumentAndRewritesTheOpenedOne) {
     EXPECT_FALSE(FileSaveAll(*app));
 }
 
-TEST_F(DocumentsTest, RecentFilesGetEveryOpenAndEverySaveInLowerCase) {
+// Paths keep their case: a lower-cased path would name no file here.
+TEST_F(DocumentsTest, RecentFilesGetEveryOpenAndEverySave) {
     const std::string p = file("Mixed.HTM", "m");
     openDocument(p);
     ui::frmEditor& doc = newDocument();
     (void)doc;
     user().answerDialog(DialogAnswer::save(path("Saved.htm")));
     main->ProcessCommand("miSave");
-    EXPECT_EQ(recentFiles(), (std::vector<std::string>{base::LCase(p), base::LCase(path("Saved.htm"))}));
+    EXPECT_EQ(recentFiles(), (std::vector<std::string>{p, path("Saved.htm")}));
+    // The same path in another case is taken as the one already there.
+    AddRecentFile(*app, base::UCase(p));
+    EXPECT_EQ(recentFiles().size(), 2u);
 }
 
 TEST_F(DocumentsTest, CancelAtShutDownKeepsEveryWindowAndWritesNoSettings) {
