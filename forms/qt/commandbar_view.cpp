@@ -546,21 +546,53 @@ private:
 bool grabWithMenuOpen(Control& bar, const std::string& band, const std::string& pngPath) {
     auto* view = dynamic_cast<CommandBarView*>(bar.peer());
     if (!view || !view->widget()) return false;
-    QMenu* menu = view->menuOf(band);
-    if (!menu) return false;
     QWidget* window = view->widget()->window();
+    // A pending refresh may rebuild the menus: let it run before taking one.
     processEvents();
-    QAction* title = menu->menuAction();
-    const QRect at = view->menuBar()->actionGeometry(title);
-    menu->popup(view->menuBar()->mapToGlobal(at.bottomLeft()));
-    processEvents();
+    std::vector<QPointer<QMenu>> open;
+    if (QMenu* menu = view->menuOf(band)) {
+        const QRect at = view->menuBar()->actionGeometry(menu->menuAction());
+        menu->popup(view->menuBar()->mapToGlobal(at.bottomLeft()));
+        processEvents();
+        open.push_back(menu);
+    } else {
+        // A sub-menu: open each menu of the menu bar until one holds it, then open it beside.
+        for (QAction* top : view->menuBar()->actions()) {
+            QPointer<QMenu> menu = top->menu();
+            if (!menu) continue;
+            const QRect at = view->menuBar()->actionGeometry(top);
+            menu->popup(view->menuBar()->mapToGlobal(at.bottomLeft()));
+            processEvents();
+            if (!menu) return false;
+            QAction* entry = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->menu() && a->menu()->objectName() == qs(band)) entry = a;
+            if (!entry) {
+                menu->hide();
+                processEvents();
+                continue;
+            }
+            QPointer<QMenu> sub = entry->menu();
+            const QRect r = menu->actionGeometry(entry);
+            sub->popup(menu->mapToGlobal(r.topRight()));
+            processEvents();
+            open.push_back(menu);
+            open.push_back(sub);
+            break;
+        }
+        if (open.empty()) return false;
+    }
     QPixmap shot = window->grab();
     {
         QPainter p(&shot);
-        const QPoint where = window->mapFromGlobal(menu->mapToGlobal(QPoint(0, 0)));
-        p.drawPixmap(where, menu->grab());
+        for (const QPointer<QMenu>& m : open) {
+            if (!m) continue;
+            const QPoint where = window->mapFromGlobal(m->mapToGlobal(QPoint(0, 0)));
+            p.drawPixmap(where, m->grab());
+        }
     }
-    menu->hide();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (*it) (*it)->hide();
     processEvents();
     return shot.save(qs(pngPath), "PNG");
 }

@@ -66,7 +66,8 @@ public:
     virtual void releaseFocus() = 0;
 };
 
-// Screenshots (tests): the bar's window with one of its menu-bar menus open over it, as a PNG.
+// Screenshots (tests): the bar's window with one of its menus open over it, as a PNG: a menu of
+// the menu bar, or a sub-menu shown beside the menu that holds it.
 bool grabWithMenuOpen(Control& bar, const std::string& band, const std::string& pngPath);
 
 // The Qt view for `control` when it implements CommandBarModel, placed in `parent`; nullptr for

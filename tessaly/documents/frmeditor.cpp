@@ -191,10 +191,10 @@ int ChildCount(App& app) {
 
 int CascadeStep(App&) { return (MenuButtonHeight + CaptionHeight + BorderHeight) * 8; }
 
-void CascadeChild(App& app, forms::Form& child, forms::Form& main) {
+void CascadeChild(App& app, forms::Form& child, ui::frmMain& main) {
     const int n = ChildCount(app) + 1;
     const int step = CascadeStep(app);
-    const int w = main.scaleWidth(), h = main.scaleHeight();
+    const int w = main.clientWidth(), h = main.clientHeight();
     // The steps that still leave the window some room; beyond them placing starts at the corner.
     const int room = std::max(1, std::min(w, h));
     const int fits = (room - 1) / step + 1;

@@ -9,6 +9,7 @@
 namespace tessaly {
 class App;
 namespace ui {
+class frmMain;
 
 class frmEditor : public forms::Form {
 public:
@@ -55,7 +56,7 @@ int giFindFreeIndex(App& app);
 int ChildCount(App& app);
 // Places a document window that is loading: each one shown already moves it one step right and
 // down; when a step leaves no room, placing starts again at the corner.
-void CascadeChild(App& app, forms::Form& child, forms::Form& main);
+void CascadeChild(App& app, forms::Form& child, ui::frmMain& main);
 // The length in twips of one cascade step.
 int CascadeStep(App& app);
 // "LINE: n  COL: n Total Lines: n" of the active document into status pane 1.

@@ -18,17 +18,17 @@ frmToolbarConfig::frmToolbarConfig(App& a) : forms::Form(*a.runtime, "frmToolbar
     lblPrompt.setCaption(
         "Specify a name to save the configuration as. This name will also be the name of the configuration in "
         "the menu.");
-    lblPrompt.move(120, 120, 4515, 495);
-    txtToolFile.move(120, 720, 4515, 315);
+    lblPrompt.move(120, 105, 4515, 645);
+    txtToolFile.move(120, 795, 4515, 315);
     txtToolFile.setTabIndex(0);
     forms::CommandButton& ok = cmdAction.load(0);
     ok.setCaption("OK");
-    ok.move(2160, 1260, 1155, 375);
+    ok.move(2160, 1275, 1155, 375);
     ok.setDefault(true);
     ok.setTabIndex(1);
     forms::CommandButton& cancel = cmdAction.load(1);
     cancel.setCaption("Cancel");
-    cancel.move(3480, 1260, 1155, 375);
+    cancel.move(3480, 1275, 1155, 375);
     cancel.setCancel(true);
     cancel.setTabIndex(2);
     for (int i = 0; i <= 1; ++i) cmdAction(i).onClick = [this, i] { cmdAction_Click(i); };

@@ -224,7 +224,9 @@ TEST_F(DispatcherTest, ComboChoicesAndTheUpDownFlag) {
     ui::frmEditor& doc = newDocument();
     bar::Tool& fonts = bar().tool("miFonts");
     ASSERT_EQ(fonts.list(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
-    bar::Band& band = *bar().bandsShowing(fonts).front();
+    // The starting layout shows the font combo in no band: the user has put it on a tool bar.
+    bar::Band& band = bar().band("tbHotStuff");
+    band.insertTool(fonts);
     // A choice inserts.
     bar().userSelectCombo(fonts, 1);
     EXPECT_EQ(doc.txtEditor.text(), "<FONT FACE=\"Beta\"></FONT>");
@@ -262,6 +264,7 @@ TEST_F(DispatcherTest, AnimatedIconsGetAPathRelativeToTheDocument) {
     EXPECT_EQ(doc.txtEditor.text(), "<IMG SRC=\"../AniGifs/spin.gif\">");
     // Enter in the combo inserts the entry shown once more.
     bar::Tool& icons = bar().tool("miAniIcons");
+    ASSERT_FALSE(bar().bandsShowing(icons).empty());
     bar().userComboKey(icons, *bar().bandsShowing(icons).front(), forms::key::Return);
     EXPECT_EQ(doc.txtEditor.text(), "<IMG SRC=\"../AniGifs/spin.gif\"><IMG SRC=\"../AniGifs/spin.gif\">");
 }

@@ -40,7 +40,7 @@ TEST_F(DocumentsTest, NewDocumentsTakeGrowingSlotsAndCaptions) {
 TEST_F(DocumentsTest, CascadeOffsetsOneStepPerShownWindowAndWrapAtTheCorner) {
     const int step = CascadeStep(*app);
     ASSERT_EQ(step, 312);
-    const int w = main->scaleWidth(), h = main->scaleHeight();
+    const int w = main->clientWidth(), h = main->clientHeight();
     for (int k = 0; k < 4; ++k) {
         ui::frmEditor& doc = newDocument();
         SCOPED_TRACE(k);
@@ -52,9 +52,9 @@ TEST_F(DocumentsTest, CascadeOffsetsOneStepPerShownWindowAndWrapAtTheCorner) {
     // A main window with room for three steps: the fourth window starts at the corner again.
     for (ui::frmEditor* d : DocumentWindows(*app)) user().close(*d);
     main->setWindowState(0);
-    const int frameW = main->width() - main->scaleWidth();
+    const int frameW = main->width() - main->clientWidth();
     main->move(0, 0, 3 * step - 50 + frameW, main->height());
-    const int small = std::min(main->scaleWidth(), main->scaleHeight());
+    const int small = std::min(main->clientWidth(), main->clientHeight());
     ASSERT_GT(small, 2 * step);
     ASSERT_LE(small, 3 * step);
     std::vector<int> lefts;

@@ -7,6 +7,9 @@
 #include "tessaly/app.h"
 #include "tessaly/commandbar/customize.h"
 #include "tessaly/core/modmain.h"
+#include "tessaly/documents/filemanagement.h"
+#include "tessaly/documents/frmeditor.h"
+#include "tessaly/menus/frmtoolbarconfig.h"
 #include "tessaly/tests/fixture.h"
 #include "tessaly/ui/frmmain.h"
 #include "tessaly/ui/frmsplash.h"
@@ -35,6 +38,12 @@ protected:
     void check(const std::string& p) {
         ASSERT_TRUE(std::filesystem::exists(p)) << p;
         EXPECT_GT(std::filesystem::file_size(p), 1000u) << p;
+    }
+    bar::CommandBar& bar() { return app->frmMain().ActiveBar1; }
+    // The bar relays itself out after tools change; a window placed meanwhile would be given the
+    // bar's passing height.
+    void settle() {
+        for (int i = 0; i < 5; ++i) forms::qt::processEvents();
     }
     void shoot(forms::Form& form, const std::string& file) {
         forms::qt::processEvents();
@@ -81,6 +90,56 @@ TEST_F(Screens, MainWindowWithItsCommandBar) {
     dialog.lstCommands.setListIndex(0);
     shoot(dialog, "tessaly-customize.png");
     dialog.Unload();
+}
+
+TEST_F(Screens, ThreeCascadedDocumentsAndTheWindowAndToolbarsMenus) {
+    app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
+    app->start();
+    ui::frmMain& main = app->frmMain();
+    main.setWindowState(0);
+    main.move(0, 0, 12000, 9000);
+    // The bar tells the window its height before the documents take the room under it.
+    for (int i = 0; i < 5; ++i) forms::qt::processEvents();
+    const std::string folder = app->services->programFolder + "/";
+    for (int i = 1; i <= 2; ++i) {
+        std::string page = "<HTML>\r\n<HEAD>\r\n<TITLE>Page " + std::to_string(i) +
+                           "</TITLE>\r\n</HEAD>\r\n<BODY>\r\n<P>Some text of page " + std::to_string(i) +
+                           ".</P>\r\n</BODY>\r\n</HTML>\r\n";
+        writeFile(folder + "page" + std::to_string(i) + ".htm", page);
+        ASSERT_EQ(OpenFile(*app, folder + "page" + std::to_string(i) + ".htm"), 0);
+        settle();
+    }
+    main.ProcessCommand("miNew");
+    ui::frmEditor* doc = ActiveDocument(*app);
+    ASSERT_NE(doc, nullptr);
+    doc->txtEditor.setSelText("<P>A new page</P>");
+    forms::qt::processEvents();
+    shoot(main, "tessaly-documents.png");
+    // The third window fills the room left after two steps.
+    EXPECT_EQ(doc->height(), main.clientHeight() - 2 * CascadeStep(*app));
+    EXPECT_EQ(main.lblStatus(1).caption().substr(0, 6), "LINE: ");
+
+    ASSERT_TRUE(forms::qt::grabWithMenuOpen(main.ActiveBar1, "mnuWindow", path("tessaly-menu-window.png")));
+    check(path("tessaly-menu-window.png"));
+    main.ActiveBar1.SaveLayout(folder + "Default.tb");
+    main.ActiveBar1.SaveLayout(folder + "my.layout.tb");
+    app->modMain.gsLastToolBarConfig = "Default";
+    ASSERT_TRUE(forms::qt::grabWithMenuOpen(main.ActiveBar1, "mnuToolbars", path("tessaly-menu-toolbars.png")));
+    check(path("tessaly-menu-toolbars.png"));
+    EXPECT_EQ(bar().band("mnuToolbars").toolCount(), 4);
+
+    auto& dialog = app->runtime->newForm<ui::frmToolbarConfig>(*app);
+    dialog.Show();
+    shoot(dialog, "tessaly-toolbarconfig.png");
+    // A wider dialog keeps its fixed size; the buttons are reached by Tab in order.
+    EXPECT_EQ(dialog.width(), 4845);
+    EXPECT_TRUE(dialog.cmdAction(0).isDefault());
+    EXPECT_TRUE(dialog.cmdAction(1).isCancel());
+    dialog.Unload();
+    for (ui::frmEditor* w : DocumentWindows(*app)) {
+        w->IsDirty = false;
+        w->Unload();
+    }
 }
 
 } // namespace

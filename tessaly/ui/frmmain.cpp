@@ -1,5 +1,6 @@
 #include "tessaly/ui/frmmain.h"
 
+#include <algorithm>
 #include <filesystem>
 #include "base/error.h"
 #include "base/strings.h"
@@ -127,6 +128,21 @@ void frmMain::Form_Resize() {
         picStatus.setWidth(scaleWidth());
         picStatus_Resize();
     });
+}
+
+int frmMain::clientWidth() const {
+    int w = scaleWidth();
+    if (bvcFileControl.visible()) w -= bvcFileControl.width();
+    if (bvcSize.visible()) w -= bvcSize.width();
+    return std::max(0, w);
+}
+
+int frmMain::clientHeight() const {
+    int h = scaleHeight();
+    if (ActiveBar1.visible()) h -= ActiveBar1.height();
+    if (bvlBevel.exists(0) && bvlBevel(0).visible()) h -= bvlBevel(0).height();
+    if (picStatus.visible()) h -= picStatus.height();
+    return std::max(0, h);
 }
 
 void frmMain::picStatus_Resize() {

@@ -28,6 +28,12 @@ public:
     forms::TextBox txtPreview{this, "txtPreview"};
     forms::ListBox lstFonts{this, "lstFonts"};
 
+    // The area the document windows share: the inner area without the bar, the etched line, the
+    // status bar and the side panel with its splitter (what the window's ScaleWidth and
+    // ScaleHeight give where docked controls take their room).
+    int clientWidth() const;
+    int clientHeight() const;
+
     // While set, a selection change in a combo tool inserts nothing; the next one clears it.
     bool bComboChanging = false;
 
