@@ -109,7 +109,11 @@ public:
     void setSelFontSize(double s);
     void setFont(const Font& f) override;        // the control's font: the model's default format
     long rightMargin() const { return model_.rightMargin(); }
-    void setRightMargin(long twips) { model_.setRightMargin(twips); notify(Prop::Margin); }
+    void setRightMargin(long twips) {
+        if (twips == model_.rightMargin()) return;   // an unchanged margin lays nothing out again
+        model_.setRightMargin(twips);
+        notify(Prop::Margin);
+    }
     bool locked() const { return locked_; }
     void setLocked(bool b) { locked_ = b; notify(Prop::Locked); }
     bool hideSelection() const { return hideSelection_; }

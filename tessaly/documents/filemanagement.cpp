@@ -128,7 +128,15 @@ int InsertFileText(App& app, forms::RichTextBox& box, const std::string& path, b
             if (base::looksBinary(bytes)) throw base::RuntimeError(ReadPastEnd, "Input past end of file");
             const bool utf8 = base::isValidUtf8(bytes);
             if (encoding) *encoding = utf8 ? base::Encoding::Utf8 : base::Encoding::Windows1252;
-            box.setSelText(utf8 ? bytes : base::cp1252ToUtf8(bytes));
+            std::string text = utf8 ? std::move(bytes) : base::cp1252ToUtf8(bytes);
+            if (box.selLength() == box.text().size()) {
+                // The whole box: replaced in one step, which a view takes far faster than an
+                // edit, with the caret at the start (a caret at the end of a long text would have
+                // the view lay all of it out at once).
+                box.setText(text);
+            } else {
+                box.setSelText(text);
+            }
             return 0;
         }
         if (failure.number == base::errnum::FileNotFound) throw failure;

@@ -41,7 +41,8 @@ std::string gsSave(App& app, const std::string& defaultName, const std::string& 
 // Fills the list of a bar combo with the names of the files matching the pattern ("folder/*.gif").
 void gDirFill(App& app, const std::string& toolName, const std::string& pattern, int attributes = 0);
 
-// Puts the whole file in place of the box's selection. A read failure asks Abort, Retry or
+// Puts the whole file in place of the box's selection (the caret after it; when it replaces the
+// whole text, at the start). A read failure asks Abort, Retry or
 // Ignore; the result is 0, or the number of the failure answered Abort. A missing file (53) and
 // a file holding NUL bytes, which is no text (62), go to the caller as RuntimeError.
 // `encoding` (when given) gets how the file was stored.

@@ -215,9 +215,13 @@ void UpdateLineColStatus(App& app) {
     if (!active || active->name() != "txtEditor") return;
     const std::size_t s = box.selStart();
     long line = 0, total = 0, first = 0;
-    base::tryStep([&] { line = box.lineFromChar(static_cast<long long>(s)); });
-    base::tryStep([&] { total = box.lineCount(); });
-    base::tryStep([&] { first = std::max(0L, box.lineIndex(line)); });
+    // Display lines: without word wrap they are the text's own lines, which the model counts
+    // without laying the whole text out in the view.
+    const bool wrapped = app.modMain.giWordWrap != 0;
+    const forms::RichText& model = box.model();
+    base::tryStep([&] { line = wrapped ? box.lineFromChar(static_cast<long long>(s)) : model.lineFromChar(s); });
+    base::tryStep([&] { total = wrapped ? box.lineCount() : model.lineCount(); });
+    base::tryStep([&] { first = std::max(0L, wrapped ? box.lineIndex(line) : model.lineIndex(line)); });
     const long col = codePoints(box.text(), static_cast<std::size_t>(first), s) + 1;
     base::tryStep([&] {
         main->lblStatus(1).setCaption("LINE: " + std::to_string(line + 1) + "  COL: " + std::to_string(col) +

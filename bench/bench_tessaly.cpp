@@ -1,0 +1,127 @@
+// tessaly: opening a 5 MB page into a shown document window (Qt offscreen and headless), and
+// printing a 1 MB page of one line on the recording printer.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include "forms/qt/backend.h"
+#include "forms/testing/driver.h"
+#include "tessaly/app.h"
+#include "tessaly/documents/filemanagement.h"
+#include "tessaly/documents/frmeditor.h"
+#include "tessaly/documents/printing.h"
+#include "tessaly/ui/frmmain.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fiveMegabytePage() {
+    std::string page = "<HTML>\r\n<HEAD>\r\n<TITLE>Big page</TITLE>\r\n</HEAD>\r\n<BODY>\r\n";
+    const std::string rows =
+        "<TABLE BORDER=\"1\" WIDTH=\"100%\">\r\n<TR><TD>Cell text</TD><TD><A HREF=\"page.htm\">a link</A></TD></TR>\r\n"
+        "</TABLE>\r\n<!-- a comment -->\r\n<P>Some <B>bold</B> and <I>italic</I> words of plain text.</P>\r\n";
+    while (page.size() < (5u << 20)) page += rows;
+    return page + "</BODY>\r\n</HTML>\r\n";
+}
+
+struct Folder {
+    fs::path root;
+    std::string page;
+    Folder() {
+        root = fs::temp_directory_path() / ("tessaly-bench-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "docs");
+        page = (root / "docs" / "big.htm").string();
+        std::ofstream(page, std::ios::binary) << fiveMegabytePage();
+    }
+    ~Folder() { fs::remove_all(root); }
+    std::unique_ptr<platform::Services> services(int run) const {
+        auto s = platform::Services::forTesting((root / std::to_string(run)).string(), TESSALY_DATA_DIR);
+        s->settings->SaveSetting(tessaly::AppName, "TipOfTheDay", "ShowTips", "0");
+        s->settings->SaveSetting(tessaly::AppName, "General", "QuickStartOnNew", "False");
+        return s;
+    }
+};
+
+void closeAll(tessaly::App& app) {
+    for (tessaly::ui::frmEditor* w : tessaly::DocumentWindows(app)) {
+        w->IsDirty = false;
+        w->Unload();
+    }
+}
+
+void OpenFiveMegabytePageInAQtWindow(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "bench_tessaly";
+    static char* argv[] = {name, nullptr};
+    Folder folder;
+    int run = 0;
+    double openMs = 0, eventsMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = std::make_unique<tessaly::App>(std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv)),
+                                                  folder.services(++run));
+        app->start();
+        forms::qt::processEvents();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        const int result = tessaly::OpenFile(*app, folder.page);
+        const auto t1 = std::chrono::steady_clock::now();
+        forms::qt::processEvents();
+        const auto t2 = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        openMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        eventsMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        tessaly::ui::frmEditor* w = tessaly::ActiveDocument(*app);
+        if (result != 0 || !w || !w->visible() || w->txtEditor.text().size() < (5u << 20))
+            state.SkipWithError("the page is not shown");
+        closeAll(*app);
+        app.reset();
+        forms::qt::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["open_ms"] = openMs / static_cast<double>(state.iterations());
+    state.counters["events_ms"] = eventsMs / static_cast<double>(state.iterations());
+}
+BENCHMARK(OpenFiveMegabytePageInAQtWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void OpenFiveMegabytePageHeadless(benchmark::State& state) {
+    Folder folder;
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forms::testing::Driver driver;
+        auto app = std::make_unique<tessaly::App>(driver.takeRuntime(), folder.services(++run));
+        app->start();
+        state.ResumeTiming();
+        const int result = tessaly::OpenFile(*app, folder.page);
+        state.PauseTiming();
+        if (result != 0 || !tessaly::ActiveDocument(*app)) state.SkipWithError("the page is not shown");
+        closeAll(*app);
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenFiveMegabytePageHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void PrintOneMegabyteLine(benchmark::State& state) {
+    Folder folder;
+    forms::testing::Driver driver;
+    auto app = std::make_unique<tessaly::App>(driver.takeRuntime(), folder.services(0));
+    app->start();
+    std::string line;
+    while (line.size() < (1u << 20)) line += "<TD>cell</TD><TD><A HREF=\"x.htm\">link</A></TD>";
+    platform::RecordingPrinter& printer = *app->services->recordingPrinter();
+    for (auto _ : state) {
+        tessaly::PrintControlText(*app, line);
+        state.PauseTiming();
+        if (printer.documents.empty() || !printer.documents.back().ended) state.SkipWithError("nothing was printed");
+        printer.documents.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PrintOneMegabyteLine)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
