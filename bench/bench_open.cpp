@@ -2,6 +2,7 @@
 // (run it with QT_QPA_PLATFORM=offscreen) and on the headless runtime, which shows how much of
 // the time is the editor's own model.
 #include <benchmark/benchmark.h>
+#include "bench/bigpage.h"
 #include <unistd.h>
 #include <chrono>
 #include <filesystem>
@@ -16,15 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// About 5 MB of table rows, links, quoted values and comments.
-std::string fiveMegabytePage() {
-    std::string page = "<HTML>\r\n<HEAD>\r\n<TITLE>Big page</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n";
-    const std::string rows =
-        "<TABLE BORDER=\"1\" WIDTH=\"100%\">\r\n<TR><TD>Cell text</TD><TD><A HREF=\"page.htm\">a link</A></TD></TR>\r\n"
-        "</TABLE>\r\n<!-- a comment -->\r\n<P>Some <B>bold</B> and <I>italic</I> words of plain text.</P>\r\n";
-    while (page.size() < (5u << 20)) page += rows;
-    return page + "</BODY>\r\n</HTML>\r\n";
-}
+using bench::fiveMegabytePage;
 
 struct Folder {
     fs::path root;

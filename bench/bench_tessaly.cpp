@@ -1,6 +1,7 @@
 // tessaly: opening a 5 MB page into a shown document window (Qt offscreen and headless), and
 // printing a 1 MB page of one line on the recording printer.
 #include <benchmark/benchmark.h>
+#include "bench/bigpage.h"
 #include <unistd.h>
 #include <chrono>
 #include <filesystem>
@@ -17,14 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fiveMegabytePage() {
-    std::string page = "<HTML>\r\n<HEAD>\r\n<TITLE>Big page</TITLE>\r\n</HEAD>\r\n<BODY>\r\n";
-    const std::string rows =
-        "<TABLE BORDER=\"1\" WIDTH=\"100%\">\r\n<TR><TD>Cell text</TD><TD><A HREF=\"page.htm\">a link</A></TD></TR>\r\n"
-        "</TABLE>\r\n<!-- a comment -->\r\n<P>Some <B>bold</B> and <I>italic</I> words of plain text.</P>\r\n";
-    while (page.size() < (5u << 20)) page += rows;
-    return page + "</BODY>\r\n</HTML>\r\n";
-}
+using bench::fiveMegabytePage;
 
 struct Folder {
     fs::path root;
