@@ -1,5 +1,7 @@
 #include "forms/controls.h"
 
+#include "base/textfile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -300,6 +302,64 @@ void RichTextBox::setText(std::string_view t) {
         if (same) pendingChange_ = false;
     });
 }
+
+void RichTextBox::keepTables(const rtfio::Document& doc) {
+    if (doc.hasFontTable) {
+        rtfTables_.fontTable = doc.tables.fontTable;
+        rtfTables_.fonts = doc.tables.fonts;
+    }
+    if (doc.hasColorTable) {
+        rtfTables_.colorTable = doc.tables.colorTable;
+        rtfTables_.colors = doc.tables.colors;
+    }
+}
+
+std::string RichTextBox::textRTF() const {
+    return rtfio::write(model_.text(), model_.spans(), rtfTables_, model_.defaultFormat());
+}
+
+void RichTextBox::setTextRTF(std::string_view rtf) {
+    rtfio::Document doc = rtfio::read(rtf);
+    keepTables(doc);
+    if (doc.text.empty() && !doc.endFormat.fontName.empty()) {
+        // An empty paragraph gives the box its font, as a template of the font does.
+        Font f = font();
+        f.name = doc.endFormat.fontName;
+        f.size = doc.endFormat.fontSize;
+        f.bold = doc.endFormat.bold;
+        f.italic = doc.endFormat.italic;
+        f.underline = doc.endFormat.underline;
+        setFont(f);
+    }
+    setText(doc.text);
+    if (!doc.spans.empty()) model_.setSpans(doc.spans);
+}
+
+std::string RichTextBox::selRTF() const {
+    const std::size_t start = model_.selStart();
+    std::vector<RichText::Span> spans = model_.spans(start, model_.selLength());
+    for (auto& s : spans) s.start -= start;
+    return rtfio::write(model_.selText(), spans, rtfTables_, model_.defaultFormat());
+}
+
+void RichTextBox::setSelRTF(std::string_view rtf) {
+    rtfio::Document doc = rtfio::read(rtf);
+    keepTables(doc);
+    const std::size_t start = model_.selStart();
+    if (doc.text.empty()) {
+        setSelText("");
+        return;
+    }
+    setSelText(doc.text);
+    for (const RichText::Span& s : doc.spans) {
+        const CharFormat f = s.format;
+        model_.changeFormat(start + s.start, s.length, [&f](CharFormat& c) { c = f; });
+    }
+}
+
+void RichTextBox::LoadFile(const std::string& path) { setTextRTF(base::readFileBytes(path)); }
+
+void RichTextBox::SaveFile(const std::string& path) const { base::writeFileBytesAtomic(path, textRTF()); }
 
 void RichTextBox::setSelText(std::string_view t) {
     if (model_.selLength() == 0 && t.empty()) return;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "forms/control.h"
+#include "forms/rtf.h"
 
 namespace forms {
 
@@ -124,6 +125,17 @@ public:
     void setFileName(std::string f) { fileName_ = std::move(f); }
     long long find(std::string_view what, long long start = 0, long long end = -1, int options = 0);
 
+    // The text and the selection as RTF (the subset of forms/rtf.h). The box keeps the font and
+    // colour tables it last read and writes them first. Setting fires Change as a text does.
+    std::string textRTF() const;
+    void setTextRTF(std::string_view rtf);
+    std::string selRTF() const;
+    void setSelRTF(std::string_view rtf);   // the caret after the new text
+    // A file read and written as RTF; failures raise the file errors (53, 70, 75...).
+    void LoadFile(const std::string& path);
+    void SaveFile(const std::string& path) const;
+    const rtfio::Tables& rtfTables() const { return rtfTables_; }
+
     // The edit messages the programs send.
     bool canUndo() const { return model_.canUndo(); }   // EM_CANUNDO
     void undo();                                        // EM_UNDO
@@ -155,6 +167,8 @@ protected:
 private:
     // Runs a change of the model; Change and SelChange fire once, after it.
     void runEdit(const std::function<void()>& edit);
+    void keepTables(const rtfio::Document& doc);
+    mutable rtfio::Tables rtfTables_;
     void fireSelChange();
     void changeSelFormat(const std::function<void(CharFormat&)>& change);
     void textReset() override;

@@ -181,7 +181,9 @@ int OpenFile(App& app, const std::string& path) {
     int slot = 0;
     step(10, [&] { slot = giFindFreeIndex(app); });
     step(20, [&] { w = &newDocumentWindow(app, slot, path); });
-    // The editor-font template is RTF: the box takes it once it reads RTF.
+    step(25, [&] {
+        if (w && PathExists(m.gsRtfFontFile)) w->txtEditor.LoadFile(m.gsRtfFontFile);
+    });
     step(30, [&] {
         if (!w) return;
         base::Encoding encoding = base::Encoding::Utf8;

@@ -60,7 +60,11 @@ frmEditor::frmEditor(App& a) : forms::Form(*a.runtime, "frmEditor"), app(a) {
 
 void frmEditor::Form_Load() {
     base::tryStep([&] { CascadeChild(app, *this, app.frmMain()); });
-    // The editor-font template is RTF; it takes over the box's font once the box reads RTF.
+    // The editor-font template: one empty paragraph in the editor font. Without it the box keeps
+    // its first font.
+    base::tryStep([&] {
+        if (PathExists(app.modMain.gsRtfFontFile)) txtEditor.LoadFile(app.modMain.gsRtfFontFile);
+    });
 }
 
 // The window taking the focus: the document tools follow it.

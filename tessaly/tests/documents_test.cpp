@@ -14,6 +14,7 @@ namespace {
 
 using testing::DocumentsTest;
 using testing::readFile;
+using testing::writeFile;
 using forms::testing::DialogAnswer;
 namespace mb = forms::mb;
 namespace fs = std::filesystem;
@@ -35,6 +36,19 @@ TEST_F(DocumentsTest, NewDocumentsTakeGrowingSlotsAndCaptions) {
     // The document tools follow the window.
     EXPECT_TRUE(bar().tool("miSave").enabled());
     EXPECT_TRUE(bar().tool("miAniIcons").enabled());
+}
+
+TEST_F(DocumentsTest, TheEditorFontTemplateGivesEveryDocumentBoxItsFont) {
+    writeFile(app->modMain.gsRtfFontFile,
+              "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f1\\froman\\fcharset2 "
+              "Symbol;}{\\f2\\fmodern Lucida Console;}}\r\n{\\colortbl\\red0\\green0\\blue0;}\r\n"
+              "\\deflang1033\\pard\\plain\\f2\\fs20 \r\n}");
+    ui::frmEditor& fresh = newDocument();
+    EXPECT_EQ(fresh.txtEditor.font().name, "Lucida Console");
+    EXPECT_DOUBLE_EQ(fresh.txtEditor.font().size, 10);
+    ui::frmEditor& opened = openDocument(file("t.htm", "<P>"));
+    EXPECT_EQ(opened.txtEditor.model().formatAt(0).fontName, "Lucida Console");
+    EXPECT_FALSE(opened.IsDirty);
 }
 
 TEST_F(DocumentsTest, CascadeOffsetsOneStepPerShownWindowAndWrapAtTheCorner) {
