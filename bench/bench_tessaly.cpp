@@ -12,6 +12,7 @@
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
 #include "tessaly/documents/printing.h"
+#include "tessaly/tags/modrtfmanipulate.h"
 #include "tessaly/ui/frmmain.h"
 
 namespace {
@@ -117,5 +118,24 @@ void PrintOneMegabyteLine(benchmark::State& state) {
     }
 }
 BENCHMARK(PrintOneMegabyteLine)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A full rebuild of a 1 MB page with about 30,000 tags, headless.
+void HighlightTagsOneMegabyte(benchmark::State& state) {
+    Folder folder;
+    forms::testing::Driver driver;
+    auto app = std::make_unique<tessaly::App>(driver.takeRuntime(), folder.services(0));
+    app->start();
+    app->modMain.gbHighlightTags = true;
+    std::string page;
+    while (page.size() < (1u << 20)) page += "<TR><TD>cell text</TD></TR>\r\n";
+    app->frmMain().ProcessCommand("miNew");
+    tessaly::ui::frmEditor* doc = tessaly::ActiveDocument(*app);
+    doc->txtEditor.setText(page);
+    for (auto _ : state) tessaly::HighlightTags(*app, doc->txtEditor);
+    if (doc->txtEditor.text() != page || doc->txtEditor.model().spans().size() < 60000)
+        state.SkipWithError("the page did not come back coloured");
+    doc->IsDirty = false;
+}
+BENCHMARK(HighlightTagsOneMegabyte)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 #include "base/textfile.h"
 
 namespace forms::rtfio {
@@ -39,14 +40,26 @@ void appendUtf8(std::string& out, std::uint32_t cp) {
     }
 }
 
-bool isSkippedDestination(const std::string& word) {
-    static const char* words[] = {"stylesheet", "info", "pict", "header", "footer", "headerl", "headerr",
-                                  "footerl", "footerr", "object", "filetbl", "listtable", "listoverridetable",
-                                  "revtbl", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping",
-                                  "datastore", "latentstyles", "fldinst"};
-    for (const char* w : words)
-        if (word == w) return true;
-    return false;
+enum class Word { Other, FontTable, ColorTable, Skipped, F, Red, Green, Blue, U, Deff, Plain, Par, Line, Tab, Fs, Cf, B, I, Ul, UlNone, Uc };
+
+// One look-up per control word: a long document holds hundreds of thousands of them.
+Word wordOf(std::string_view w) {
+    static const std::unordered_map<std::string_view, Word> words = [] {
+        std::unordered_map<std::string_view, Word> m = {
+            {"fonttbl", Word::FontTable}, {"colortbl", Word::ColorTable}, {"f", Word::F}, {"red", Word::Red},
+            {"green", Word::Green}, {"blue", Word::Blue}, {"u", Word::U}, {"deff", Word::Deff},
+            {"plain", Word::Plain}, {"par", Word::Par}, {"line", Word::Line}, {"tab", Word::Tab}, {"fs", Word::Fs},
+            {"cf", Word::Cf}, {"b", Word::B}, {"i", Word::I}, {"ul", Word::Ul}, {"ulnone", Word::UlNone},
+            {"uc", Word::Uc}};
+        for (const char* d : {"stylesheet", "info", "pict", "header", "footer", "headerl", "headerr", "footerl",
+                              "footerr", "object", "filetbl", "listtable", "listoverridetable", "revtbl", "rsidtbl",
+                              "generator", "xmlnstbl", "themedata", "colorschememapping", "datastore",
+                              "latentstyles", "fldinst"})
+            m.emplace(d, Word::Skipped);
+        return m;
+    }();
+    auto it = words.find(w);
+    return it == words.end() ? Word::Other : it->second;
 }
 
 class Reader {
@@ -197,7 +210,7 @@ private:
         }
         std::size_t q = p;
         while (q < in_.size() && std::isalpha(static_cast<unsigned char>(in_[q]))) ++q;
-        const std::string name(in_.substr(p, q - p));
+        const std::string_view name = in_.substr(p, q - p);
         bool hasParam = false;
         long param = 0;
         std::size_t r = q;
@@ -217,22 +230,23 @@ private:
         return r;
     }
 
-    void word(const std::string& w, bool hasParam, long n, State& st) {
+    void word(std::string_view name, bool hasParam, long n, State& st) {
         const bool on = !hasParam || n != 0;
-        if (w == "fonttbl") { st.dest = Dest::FontTable; fontEntry_ = 0; fontName_.clear(); return; }
-        if (w == "colortbl") { st.dest = Dest::ColorTable; red_ = green_ = blue_ = 0; return; }
-        if (isSkippedDestination(w)) { st.dest = Dest::Skip; return; }
+        const Word w = wordOf(name);
+        if (w == Word::FontTable) { st.dest = Dest::FontTable; fontEntry_ = 0; fontName_.clear(); return; }
+        if (w == Word::ColorTable) { st.dest = Dest::ColorTable; red_ = green_ = blue_ = 0; return; }
+        if (w == Word::Skipped) { st.dest = Dest::Skip; return; }
         if (st.dest == Dest::FontTable) {
-            if (w == "f") { fontEntry_ = static_cast<int>(n); fontName_.clear(); }
+            if (w == Word::F) { fontEntry_ = static_cast<int>(n); fontName_.clear(); }
             return;
         }
         if (st.dest == Dest::ColorTable) {
-            if (w == "red") red_ = static_cast<int>(n) & 0xFF;
-            else if (w == "green") green_ = static_cast<int>(n) & 0xFF;
-            else if (w == "blue") blue_ = static_cast<int>(n) & 0xFF;
+            if (w == Word::Red) red_ = static_cast<int>(n) & 0xFF;
+            else if (w == Word::Green) green_ = static_cast<int>(n) & 0xFF;
+            else if (w == Word::Blue) blue_ = static_cast<int>(n) & 0xFF;
             return;
         }
-        if (w == "u") {
+        if (w == Word::U) {
             long v = n;
             if (v < 0) v += 65536;
             if (st.dest == Dest::Text && skipping_ == 0) codePoint(static_cast<std::uint32_t>(v), st);
@@ -242,20 +256,22 @@ private:
         // A control word counts as one stand-in character after \u.
         if (skipping_ > 0) { --skipping_; return; }
         if (st.dest != Dest::Text) return;
-        if (w == "deff") deff_ = static_cast<int>(n);
-        else if (w == "plain") { st.font = -1; st.fs = 24; st.cf = 0; st.b = st.i = st.ul = false; }
-        else if (w == "par") emitRaw("\r\n", st);
-        else if (w == "line") emitRaw("\n", st);
-        else if (w == "tab") emitRaw("\t", st);
-        else if (w == "f") st.font = static_cast<int>(n);
-        else if (w == "fs") st.fs = hasParam && n > 0 ? static_cast<int>(n) : 24;
-        else if (w == "cf") st.cf = static_cast<int>(n);
-        else if (w == "b") st.b = on;
-        else if (w == "i") st.i = on;
-        else if (w == "ul") st.ul = on;
-        else if (w == "ulnone") st.ul = false;
-        else if (w == "uc") st.uc = static_cast<int>(std::max(0L, n));
-        // \rtf \ansi \deftab \deflang \pard and every word we do not know change nothing.
+        switch (w) {
+        case Word::Deff: deff_ = static_cast<int>(n); break;
+        case Word::Plain: st.font = -1; st.fs = 24; st.cf = 0; st.b = st.i = st.ul = false; break;
+        case Word::Par: emitRaw("\r\n", st); break;
+        case Word::Line: emitRaw("\n", st); break;
+        case Word::Tab: emitRaw("\t", st); break;
+        case Word::F: st.font = static_cast<int>(n); break;
+        case Word::Fs: st.fs = hasParam && n > 0 ? static_cast<int>(n) : 24; break;
+        case Word::Cf: st.cf = static_cast<int>(n); break;
+        case Word::B: st.b = on; break;
+        case Word::I: st.i = on; break;
+        case Word::Ul: st.ul = on; break;
+        case Word::UlNone: st.ul = false; break;
+        case Word::Uc: st.uc = static_cast<int>(std::max(0L, n)); break;
+        default: break;   // \rtf \ansi \deftab \deflang \pard and every word we do not know
+        }
     }
 
     void emitRaw(const char* s, const State& st) { emit(s, st); }
@@ -297,7 +313,9 @@ int colorNumber(Tables& t, Color c) {
 
 std::string halfPoints(double size) { return std::to_string(static_cast<long>(std::lround(size * 2))); }
 
-void escape(std::string& out, std::string_view text) {
+} // namespace
+
+void escapeText(std::string& out, std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') { out += "\\par\r\n"; i += 2; continue; }
@@ -338,7 +356,6 @@ void escape(std::string& out, std::string_view text) {
     }
 }
 
-} // namespace
 
 Document read(std::string_view rtf) { return Reader(rtf).run(); }
 
@@ -363,7 +380,7 @@ std::string write(std::string_view text, const std::vector<RichText::Span>& span
             body += ' ';
             current = f;
         }
-        escape(body, text.substr(s.start, s.length));
+        escapeText(body, text.substr(s.start, s.length));
     }
     return "{\\rtf1\\ansi\\deff0\\deftab720" + tables.fontTable + "\r\n" + tables.colorTable + "\r\n" + body + "\r\n}";
 }

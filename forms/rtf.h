@@ -30,6 +30,10 @@ struct Document {
     CharFormat endFormat;                 // in effect at the end (an empty paragraph's font)
 };
 
+// Text as RTF text: "\", "{" and "}" escaped, the three line ends, tabs, characters beyond ASCII
+// as \'hh (Windows-1252) or \uN?.
+void escapeText(std::string& out, std::string_view text);
+
 // Every run comes with its font name and size.
 Document read(std::string_view rtf);
 

@@ -13,8 +13,6 @@ void note(App& app, const std::string& call) { app.modDispatch.pendingCalls.push
 
 void InsertTag(App& app, const std::string& moniker) { note(app, "InsertTag(" + moniker + ")"); }
 void InsertLibraryTag(App& app, const std::string& key) { note(app, "clsHtmlTag.InsertTag(" + key + ")"); }
-void HighlightTags(App& app, forms::RichTextBox&) { note(app, "HighlightTags()"); }
-void HighlightAllEditors(App& app) { note(app, "HighlightAllEditors()"); }
 void ChooseEditorFont(App& app) { note(app, "ChooseEditorFont()"); }
 void gInsertTessaly(App& app) { note(app, "gInsertTessaly()"); }
 void ReadScript(App& app) { note(app, "ReadScript()"); }
@@ -40,10 +38,9 @@ const std::vector<std::string>& PendingTools() {
         std::vector<std::string> t = {
             // tags and colouring
             "miTagsCombo", "miMetaName", "miMetaKeywords", "miEmbed", "miComment", "miHorizontalRule", "miPre",
-            "miRefreshTags", "miWebTVTags", "miLinks", "miImageGallery", "miList", "miParagraph", "miBreak",
+            "miWebTVTags", "miLinks", "miImageGallery", "miList", "miParagraph", "miBreak",
             "miCenter", "miBold", "miItalic", "miUnderline", "miStrike", "miFontFace", "miFontColor", "miTessaly",
             "miQuickStart", "miHead", "miTitle", "miLeft", "miRight", "miColor", "miMailTo", "miKeyboard",
-            "miToggleHighlight",
             // browser tests, programs and help
             "miTestWithBrowser", "miTestWithDefBrowser", "miFormDesigner", "miVelletonFTP", "miStyleSheet",
             "miMapper", "mnuEditorHelp", "miHTMLHelp", "mnuStyleHelp", "miInterfaceHelp", "miMoreHTMLHelp",

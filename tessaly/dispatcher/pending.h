@@ -6,6 +6,7 @@
 // giving it its real body in its own module and taking its tools out of PendingTools().
 #include <string>
 #include <vector>
+#include "tessaly/tags/modrtfmanipulate.h"
 
 namespace forms { class RichTextBox; }
 
@@ -16,8 +17,6 @@ class App;
 // Tag library and colouring.
 void InsertTag(App& app, const std::string& moniker);
 void InsertLibraryTag(App& app, const std::string& key);   // the tags combo's Enter: the entry itself
-void HighlightTags(App& app, forms::RichTextBox& box);
-void HighlightAllEditors(App& app);
 void ChooseEditorFont(App& app);
 void gInsertTessaly(App& app);
 void ReadScript(App& app);

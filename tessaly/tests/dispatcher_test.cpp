@@ -71,7 +71,6 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
         {"miTessaly", {}, {"gInsertTessaly()"}},
         {"miHotStuff", std::string("307"), {"InsertResourceItem(307)"}},
         {"miHotStuff", {}, {}},
-        {"miToggleHighlight", {}, {"HighlightTags()", "HighlightAllEditors()"}},
     };
     newDocument();
     for (const Case& c : cases) {
@@ -81,7 +80,6 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
         EXPECT_EQ(pending(), c.calls);
     }
     EXPECT_TRUE(app->modDispatch.gbFindActive);
-    EXPECT_TRUE(app->modMain.gbHighlightTags);   // toggled once
     EXPECT_TRUE(user().messages().empty());
 }
 
@@ -171,8 +169,9 @@ TEST_F(DispatcherTest, RefreshTagsAsksToTurnColouringOn) {
         int answer;
         bool on;
     } cases[] = {{mb::No, false}, {mb::Yes, true}};
+    ui::frmEditor& doc = newDocument();
+    doc.txtEditor.setText("<P>text");
     for (const Case& c : cases) {
-        pending().clear();
         user().answerMsgBox(c.answer);
         main->ProcessCommand("miRefreshTags");
         const auto& box = user().messages().back();
@@ -182,7 +181,8 @@ TEST_F(DispatcherTest, RefreshTagsAsksToTurnColouringOn) {
         EXPECT_EQ(box.title, "Tessaly");
         EXPECT_EQ(box.buttons, mb::YesNo);
         EXPECT_EQ(app->modMain.gbHighlightTags, c.on);
-        EXPECT_EQ(pending(), std::vector<std::string>{"HighlightAllEditors()"});
+        // Yes colours the open document at once.
+        EXPECT_EQ(doc.txtEditor.model().formatAt(0).color, c.on ? 0xFF0000 : 0);
     }
     // Already on: no question.
     const std::size_t shown = user().messages().size();
