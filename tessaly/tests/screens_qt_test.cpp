@@ -128,6 +128,13 @@ TEST_F(Screens, ThreeCascadedDocumentsAndTheWindowAndToolbarsMenus) {
     check(path("tessaly-menu-toolbars.png"));
     EXPECT_EQ(bar().band("mnuToolbars").toolCount(), 4);
 
+    // A coloured page: tags blue, text black, in the editor font.
+    app->modMain.gbHighlightTags = true;
+    main.ProcessCommand("miRefreshTags");
+    settle();
+    shoot(main, "tessaly-coloured.png");
+    EXPECT_EQ(ActiveDocument(*app)->txtEditor.model().formatAt(0).color, 0xFF0000);
+
     auto& dialog = app->runtime->newForm<ui::frmToolbarConfig>(*app);
     dialog.Show();
     shoot(dialog, "tessaly-toolbarconfig.png");
