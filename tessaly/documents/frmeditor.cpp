@@ -9,6 +9,7 @@
 #include "tessaly/core/utilities.h"
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/menus/modmenus.h"
+#include "tessaly/tags/modrtfmanipulate.h"
 #include "tessaly/ui/frmmain.h"
 
 namespace tessaly {
@@ -52,6 +53,7 @@ frmEditor::frmEditor(App& a) : forms::Form(*a.runtime, "frmEditor"), app(a) {
     txtEditor.onGotFocus = [this] { txtEditor_GotFocus(); };
     txtEditor.onChange = [this] { txtEditor_Change(); };
     txtEditor.onKeyDown = [this](int& k, int s) { txtEditor_KeyDown(k, s); };
+    txtEditor.onKeyPress = [this](int& k) { txtEditor_KeyPress(k); };
     txtEditor.onKeyUp = [this](int& k, int s) { txtEditor_KeyUp(k, s); };
     txtEditor.onMouseDown = [this](int b, int s, int x, int y) { txtEditor_MouseDown(b, s, x, y); };
     txtEditor.onMouseUp = [this](int b, int s, int x, int y) { txtEditor_MouseUp(b, s, x, y); };
@@ -147,6 +149,8 @@ void frmEditor::txtEditor_KeyDown(int& keyCode, int shift) {
         if (taken) keyCode = 0;
     }
 }
+
+void frmEditor::txtEditor_KeyPress(int& keyAscii) { ColourTypedTagCharacter(app, txtEditor, keyAscii); }
 
 void frmEditor::txtEditor_KeyUp(int&, int) {
     UpdateLineColStatus(app);

@@ -38,6 +38,7 @@ public:
     void txtEditor_GotFocus();
     void txtEditor_Change();
     void txtEditor_KeyDown(int& keyCode, int shift);
+    void txtEditor_KeyPress(int& keyAscii);
     void txtEditor_KeyUp(int& keyCode, int shift);
     void txtEditor_MouseDown(int button, int shift, int x, int y);
     void txtEditor_MouseUp(int button, int shift, int x, int y);

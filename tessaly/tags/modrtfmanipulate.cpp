@@ -98,6 +98,25 @@ void InsertHighlightedText(App& app, forms::RichTextBox& box, const std::string&
     box.setSelRTF(GetSelectionRtfHeader(box) + "\\pard " + body + "}");
 }
 
+void ColourTypedTagCharacter(App& app, forms::RichTextBox& box, int& keyAscii) {
+    if (!app.modMain.gbHighlightTags || (keyAscii != '<' && keyAscii != '>')) return;
+    const char typed = static_cast<char>(keyAscii);
+    keyAscii = 0;
+    const std::string colours = "{\\colortbl\\red0\\green0\\blue0;" + TagColorEntry();
+    const std::string plain = PlainEditorFont(app);
+    base::tryStep([&] {
+        if (box.selLength() > 0) box.setSelText("");
+    });
+    if (typed == '<') {
+        base::tryStep([&] { box.setSelRTF(RtfHeader(app) + colours + "\\pard" + plain + "\\cf1 <}"); });
+        return;
+    }
+    base::tryStep([&] { box.setSelRTF(RtfHeader(app) + colours + "\\pard" + plain + "\\cf1 >" + plain + "}"); });
+    // What is typed next is black. (The design put a black blank after the ">" and sent a
+    // Backspace to take it away again; setting the typing format does the same at once.)
+    base::tryStep([&] { box.setSelColor(0); });
+}
+
 void HighlightAllEditors(App& app) {
     if (!app.modMain.gbHighlightTags) return;
     for (ui::frmEditor* w : DocumentWindows(app))

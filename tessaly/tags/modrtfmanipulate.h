@@ -25,6 +25,9 @@ void HighlightTags(App& app, forms::RichTextBox& box);
 // The text in place of the selection: plain when `highlight` is false, else with its tags blue
 // in the box's own font and colour tables.
 void InsertHighlightedText(App& app, forms::RichTextBox& box, const std::string& text, bool highlight);
+// Colouring while typing: a typed "<" or ">" goes in blue (the key is swallowed, a selection
+// replaced); what follows a ">" is typed in black. Nothing when colouring is off.
+void ColourTypedTagCharacter(App& app, forms::RichTextBox& box, int& keyAscii);
 // Every visible document, when colouring is on.
 void HighlightAllEditors(App& app);
 // The header of the box's RTF at the caret (the selection is emptied first).

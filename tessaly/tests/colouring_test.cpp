@@ -92,6 +92,25 @@ TEST_F(DocumentsTest, ColouredInsertionSharesTheDocumentsTables) {
     EXPECT_EQ(doc.txtEditor.model().formatAt(13).fontName, "Courier New");
 }
 
+TEST_F(DocumentsTest, TypingATagColoursItAndTheNextCharacterIsBlack) {
+    app->modMain.gbHighlightTags = true;
+    ui::frmEditor& doc = newDocument();
+    user().type(doc.txtEditor, "a<B>x</B>y");
+    EXPECT_EQ(doc.txtEditor.text(), "a<B>x</B>y");
+    EXPECT_EQ(colours(doc.txtEditor), "kbbbkbbbbk");
+    EXPECT_TRUE(doc.IsDirty);
+    // "<" over a selection replaces it.
+    user().selectText(doc.txtEditor, 4, 1);
+    user().type(doc.txtEditor, "<");
+    EXPECT_EQ(doc.txtEditor.text(), "a<B><</B>y");
+    EXPECT_EQ(colours(doc.txtEditor), "kbbbbbbbbk");
+    // Off: typed as it is.
+    app->modMain.gbHighlightTags = false;
+    doc.txtEditor.setText("");
+    user().type(doc.txtEditor, "<P>");
+    EXPECT_EQ(colours(doc.txtEditor), "kkk");
+}
+
 TEST_F(DocumentsTest, FontEntriesAndTheirNames) {
     const std::string rtf = "{\\fonttbl{\\f0\\fswiss MS Sans Serif;}{\\f3\\fmodern Lucida Console;}}";
     EXPECT_EQ(ExtractFontEntry(rtf, "{\\f3\\"), "{\\f3\\fmodern Lucida Console;}");
