@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
+#include "base/strings.h"
 #include "base/textfile.h"
 
 namespace forms::rtfio {
@@ -21,24 +22,6 @@ struct State {
     int uc = 1;
     std::size_t groupStart = 0;   // where this group's "{" stands
 };
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 enum class Word { Other, FontTable, ColorTable, Skipped, F, Red, Green, Blue, U, Deff, Plain, Par, Line, Tab, Fs, Cf, B, I, Ul, UlNone, Uc };
 
@@ -158,7 +141,7 @@ private:
         }
         highSurrogate_ = 0;
         std::string s;
-        appendUtf8(s, cp);
+        base::utf8Append(s, static_cast<char32_t>(cp));
         emit(s, st);
     }
 
@@ -324,9 +307,9 @@ void escapeText(std::string& out, std::string_view text) {
         if (c == '\t') { out += "\\tab "; ++i; continue; }
         if (c == '\\' || c == '{' || c == '}') { out += '\\'; out += static_cast<char>(c); ++i; continue; }
         if (c < 0x80) { out += static_cast<char>(c); ++i; continue; }
-        std::size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        if (i + n > text.size()) n = 1;
-        const std::string_view ch = text.substr(i, n);
+        const std::size_t from = i;
+        std::uint32_t cp = base::utf8Next(text, i);
+        const std::string_view ch = text.substr(from, i - from);
         bool lossless = true;
         const std::string b = base::utf8ToCp1252(ch, '?', &lossless);
         static const char* hex = "0123456789abcdef";
@@ -335,24 +318,19 @@ void escapeText(std::string& out, std::string_view text) {
             out += "\\'";
             out += hex[v >> 4];
             out += hex[v & 15];
-        } else {
-            std::uint32_t cp = n == 2 ? ((c & 0x1F) << 6) | (ch[1] & 0x3F)
-                             : n == 3 ? ((c & 0x0F) << 12) | ((ch[1] & 0x3F) << 6) | (ch[2] & 0x3F)
-                             : n == 4 ? ((c & 0x07) << 18) | ((ch[1] & 0x3F) << 12) | ((ch[2] & 0x3F) << 6) | (ch[3] & 0x3F)
-                                      : 0xFFFD;
-            auto unit = [&](std::uint32_t u) {
-                const long s = u >= 0x8000 ? static_cast<long>(u) - 65536 : static_cast<long>(u);
-                out += "\\u" + std::to_string(s) + "?";
-            };
-            if (cp >= 0x10000) {
-                cp -= 0x10000;
-                unit(0xD800 + (cp >> 10));
-                unit(0xDC00 + (cp & 0x3FF));
-            } else {
-                unit(cp);
-            }
+            continue;
         }
-        i += n;
+        auto unit = [&](std::uint32_t u) {
+            const long s = u >= 0x8000 ? static_cast<long>(u) - 65536 : static_cast<long>(u);
+            out += "\\u" + std::to_string(s) + "?";
+        };
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            unit(0xD800 + (cp >> 10));
+            unit(0xDC00 + (cp & 0x3FF));
+        } else {
+            unit(cp);
+        }
     }
 }
 

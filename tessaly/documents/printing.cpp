@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 #include "base/error.h"
+#include "base/strings.h"
 #include "tessaly/app.h"
 #include "tessaly/core/modmain.h"
 
@@ -24,12 +25,6 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     }
     lines.push_back(text.substr(start));
     return lines;
-}
-
-std::size_t charLength(std::string_view s, std::size_t i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    return i + n <= s.size() ? n : 1;
 }
 
 // Puts printed lines one under the other, on a new page when the page is full.
@@ -99,7 +94,9 @@ void PrintControlText(App& app, const std::string& text) {
             std::vector<std::pair<std::size_t, int>> chars;
             long lineWidth = 0;
             for (std::size_t i = 0; i < line.size();) {
-                const std::size_t n = charLength(line, i);
+                std::size_t next = i;
+                base::utf8Next(line, next);
+                const std::size_t n = next - i;
                 const int w = out.width(line.substr(i, n));
                 chars.emplace_back(i, w);
                 lineWidth += w;
