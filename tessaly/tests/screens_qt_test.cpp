@@ -45,6 +45,15 @@ protected:
     void settle() {
         for (int i = 0; i < 5; ++i) forms::qt::processEvents();
     }
+    // Opening a menu re-enables tools, and the bar may rebuild its menus under the grab: a second
+    // try finds them settled.
+    bool grabMenu(const std::string& band, const std::string& file) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            settle();
+            if (forms::qt::grabWithMenuOpen(bar(), band, path(file))) return true;
+        }
+        return false;
+    }
     void shoot(forms::Form& form, const std::string& file) {
         forms::qt::processEvents();
         ASSERT_TRUE(forms::qt::grab(form, path(file))) << file;
@@ -119,12 +128,12 @@ TEST_F(Screens, ThreeCascadedDocumentsAndTheWindowAndToolbarsMenus) {
     EXPECT_EQ(doc->height(), main.clientHeight() - 2 * CascadeStep(*app));
     EXPECT_EQ(main.lblStatus(1).caption().substr(0, 6), "LINE: ");
 
-    ASSERT_TRUE(forms::qt::grabWithMenuOpen(main.ActiveBar1, "mnuWindow", path("tessaly-menu-window.png")));
+    ASSERT_TRUE(grabMenu("mnuWindow", "tessaly-menu-window.png"));
     check(path("tessaly-menu-window.png"));
     main.ActiveBar1.SaveLayout(folder + "Default.tb");
     main.ActiveBar1.SaveLayout(folder + "my.layout.tb");
     app->modMain.gsLastToolBarConfig = "Default";
-    ASSERT_TRUE(forms::qt::grabWithMenuOpen(main.ActiveBar1, "mnuToolbars", path("tessaly-menu-toolbars.png")));
+    ASSERT_TRUE(grabMenu("mnuToolbars", "tessaly-menu-toolbars.png"));
     check(path("tessaly-menu-toolbars.png"));
     EXPECT_EQ(bar().band("mnuToolbars").toolCount(), 4);
 
