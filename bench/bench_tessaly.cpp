@@ -138,4 +138,47 @@ void HighlightTagsOneMegabyte(benchmark::State& state) {
 }
 BENCHMARK(HighlightTagsOneMegabyte)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same rebuild end to end in a Qt window (offscreen), the view taking the runs, and typing
+// "<" into the coloured page.
+void HighlightTagsOneMegabyteInAQtWindow(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "bench_tessaly";
+    static char* argv[] = {name, nullptr};
+    Folder folder;
+    auto app = std::make_unique<tessaly::App>(std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv)),
+                                              folder.services(0));
+    app->start();
+    forms::qt::processEvents();
+    app->modMain.gbHighlightTags = true;
+    std::string page;
+    while (page.size() < (1u << 20)) page += "<TR><TD>cell text</TD></TR>\r\n";
+    app->frmMain().ProcessCommand("miNew");
+    tessaly::ui::frmEditor* doc = tessaly::ActiveDocument(*app);
+    doc->txtEditor.setText(page);
+    forms::qt::processEvents();
+    double typeMs = 0;
+    int typed = 0;
+    for (auto _ : state) {
+        tessaly::HighlightTags(*app, doc->txtEditor);
+        forms::qt::processEvents();
+        state.PauseTiming();
+        doc->txtEditor.setSelStart(static_cast<long long>(page.size() / 2));
+        const auto t0 = std::chrono::steady_clock::now();
+        int key = '<';
+        tessaly::ColourTypedTagCharacter(*app, doc->txtEditor, key);
+        forms::qt::processEvents();
+        typeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ++typed;
+        doc->txtEditor.setText(page);
+        forms::qt::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["type_lt_ms"] = typeMs / typed;
+    doc->IsDirty = false;
+    closeAll(*app);
+    app.reset();
+    forms::qt::processEvents();
+}
+BENCHMARK(HighlightTagsOneMegabyteInAQtWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
