@@ -163,6 +163,7 @@ void HighlightTagsOneMegabyteInAQtWindow(benchmark::State& state) {
         forms::qt::processEvents();
         state.PauseTiming();
         doc->txtEditor.setSelStart(static_cast<long long>(page.size() / 2));
+        forms::qt::processEvents();   // the view lays the text out to the caret first
         const auto t0 = std::chrono::steady_clock::now();
         int key = '<';
         tessaly::ColourTypedTagCharacter(*app, doc->txtEditor, key);
