@@ -1,11 +1,11 @@
 // The rich-text view on a large document (offscreen Qt): a colouring pass of 50,000 runs on a
-// megabyte shown in a QTextEdit, and one character typed into that document through the widget.
+// megabyte shown in a QPlainTextEdit, and one character typed into that document through the widget.
 // Targets: the pass under 1 s, a typed character well under 16 ms.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTest>
 #include <QTextCursor>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -49,7 +49,7 @@ struct Editor {
         form->Show();
         qt::processEvents();
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* e = top->findChild<QTextEdit*>("RichTextBox1")) edit = e;
+            if (auto* e = top->findChild<QPlainTextEdit*>("RichTextBox1")) edit = e;
         doc = megabyte();
     }
     // The pass as a program writes it: SelStart, SelLength, SelColor, in a bulk section, and the
@@ -68,7 +68,7 @@ struct Editor {
     }
     std::unique_ptr<Runtime> rt;
     EditorForm* form = nullptr;
-    QTextEdit* edit = nullptr;
+    QPlainTextEdit* edit = nullptr;
     std::string doc;
 };
 

@@ -1,4 +1,4 @@
-// The rich-text view: a QTextEdit showing a RichText model.
+// The rich-text view: a QPlainTextEdit showing a RichText model.
 //
 // The model counts UTF-8 bytes and a CR LF as two; the QTextDocument counts UTF-16 units and one
 // position per line break (a block separator). A table of lines holds, for each line (= block),
@@ -7,9 +7,13 @@
 // of the starts after it). Only the changed range goes to the document.
 //
 // The document holds plain text only: the model's runs are shown as each block's own layout
-// formats (QTextLayout::setFormats, as a syntax highlighter does). Setting them costs no document
-// edit, and a change over much of the text is laid out again lazily, as Qt lays out a new text,
-// instead of all at once; a big page with hundreds of thousands of runs shows at once.
+// formats (QTextLayout::setFormats, as a syntax highlighter does). The plain-text layout lays out
+// block by block, only what is shown, and an edit moves no other block. A change of formats over
+// a few lines is laid on those lines at once; a change over more (a colouring pass, a new text)
+// only marks every block out of date (a generation number against each block's user state), and
+// the blocks are given the model's runs as they are about to be painted: the screen shown and
+// the one after it. So nothing is laid out again for the rest of the page, and the next key costs
+// what a key costs.
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -17,7 +21,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
@@ -32,15 +36,35 @@ class RichTextPeer;
 
 // The editor widget: plain pastes, Shift+Enter as Enter (the model knows no soft breaks), and
 // the control's own undo on Ctrl+Z.
-class RichEdit : public QTextEdit {
+class RichEdit : public QPlainTextEdit {
 public:
-    explicit RichEdit(QWidget* parent) : QTextEdit(parent) {}
+    explicit RichEdit(QWidget* parent) : QPlainTextEdit(parent) {}
     std::function<void()> onUndo;
+    std::function<void()> beforePaint;     // gives the blocks about to be shown their formats
+    // A right margin in pixels (0: none). The plain-text layout wraps at the widget's width only:
+    // a margin inside the width wraps there (a margin is set a scroll bar's width short of it),
+    // one past the width leaves lines unwrapped, to be scrolled to.
+    void setWrapWidth(int px) {
+        wrapWidth_ = px;
+        applyWrapWidth();
+    }
+    std::function<void()> onRelayout;     // every block is laid out afresh (a new width)
+    QTextBlock topBlock() const { return firstVisibleBlock(); }
 protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (beforePaint) beforePaint();
+        QPlainTextEdit::paintEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        const int before = viewport()->width();
+        QPlainTextEdit::resizeEvent(e);
+        applyWrapWidth();
+        if (viewport()->width() != before && onRelayout) onRelayout();
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ShiftModifier)) {
             QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(), e->isAutoRepeat(), e->count());
-            QTextEdit::keyPressEvent(&plain);
+            QPlainTextEdit::keyPressEvent(&plain);
             e->setAccepted(plain.isAccepted());
             return;
         }
@@ -50,14 +74,22 @@ protected:
             return;
         }
         if (e->matches(QKeySequence::Redo)) { e->accept(); return; }
-        QTextEdit::keyPressEvent(e);
+        QPlainTextEdit::keyPressEvent(e);
     }
     void insertFromMimeData(const QMimeData* source) override {
         if (!source || !source->hasText()) return;
         QMimeData plain;
         plain.setText(source->text());
-        QTextEdit::insertFromMimeData(&plain);
+        QPlainTextEdit::insertFromMimeData(&plain);
     }
+private:
+    void applyWrapWidth() {
+        const LineWrapMode mode = (wrapWidth_ > 0 && wrapWidth_ >= viewport()->width()) ? NoWrap : WidgetWidth;
+        if (mode == lineWrapMode()) return;
+        setLineWrapMode(mode);
+        if (onRelayout) onRelayout();
+    }
+    int wrapWidth_ = 0;
 };
 
 class RichTextPeer : public ControlPeerBase, private RichTextObserver {
@@ -74,16 +106,17 @@ public:
         QTextOption opt = doc_->defaultTextOption();
         opt.setTextDirection(Qt::LeftToRight);
         doc_->setDefaultTextOption(opt);
-        e->setAcceptRichText(false);
         e->setTabStopDistance(48);
+        e->beforePaint = [this] { formatShown(); };
+        e->onRelayout = [this] { laidOut_ = 0; };
         e->onUndo = [this] {
             RichTextBox* b = &box_;
             userCall(rt(), [b] { b->undo(); });
         };
         QObject::connect(doc_, &QTextDocument::contentsChange, this,
                          [this](int p, int removed, int added) { viewEdited(p, removed, added); });
-        QObject::connect(e, &QTextEdit::cursorPositionChanged, this, [this] { viewSelected(); });
-        QObject::connect(e, &QTextEdit::selectionChanged, this, [this] { viewSelected(); });
+        QObject::connect(e, &QPlainTextEdit::cursorPositionChanged, this, [this] { viewSelected(); });
+        QObject::connect(e, &QPlainTextEdit::selectionChanged, this, [this] { viewSelected(); });
         flushTimer_.setSingleShot(true);
         QObject::connect(&flushTimer_, &QTimer::timeout, this, [this] { if (!box_.inBulkFormat()) flush(); });
         box_.setViewObserver(this);
@@ -97,42 +130,41 @@ public:
     bool editsText() const override { return true; }
     bool multiLineText() const override { return true; }
 
-    // --- wrapped line queries, from the view's layout
+    // --- wrapped line queries, from the view's layout. The document keeps each block's count of
+    // lines (as last laid out) in its block tree, so a line is found in O(log blocks); blocks not
+    // laid out since the last width change are laid out (in their formats) once, up to the one
+    // asked about.
     long lineFromChar(std::size_t pos) const override {
         if (!layoutReady()) return -1;
-        const_cast<RichTextPeer*>(this)->flush();
-        int d = toDoc(std::min(pos, box_.model().length()));
-        QTextBlock target = doc_->findBlock(d);
-        ensureLayout(target);
-        long line = 0;
-        for (QTextBlock b = doc_->begin(); b.isValid() && b != target; b = b.next()) line += linesOf(b);
+        auto* self = const_cast<RichTextPeer*>(this);
+        self->flush();
+        const int d = toDoc(std::min(pos, box_.model().length()));
+        const QTextBlock target = doc_->findBlock(d);
+        self->layOutUpTo(target.blockNumber());
+        long line = target.firstLineNumber();
         if (QTextLayout* l = target.layout(); l && l->lineCount() > 0)
             line += l->lineForTextPosition(d - target.position()).lineNumber();
         return line;
     }
     long lineIndex(long line) const override {
         if (!layoutReady() || line < 0) return -1;
-        const_cast<RichTextPeer*>(this)->flush();
-        ensureLayout(doc_->lastBlock());
-        long seen = 0;
-        for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next()) {
-            long n = linesOf(b);
-            if (line < seen + n) {
-                QTextLayout* l = b.layout();
-                int off = (l && l->lineCount() > 0) ? l->lineAt(static_cast<int>(line - seen)).textStart() : 0;
-                return static_cast<long>(toModel(b.position() + off));
-            }
-            seen += n;
-        }
-        return -1;
+        auto* self = const_cast<RichTextPeer*>(this);
+        self->flush();
+        self->layOutUpTo(doc_->blockCount() - 1);
+        if (line >= doc_->lineCount()) return -1;
+        const QTextBlock b = doc_->findBlockByLineNumber(static_cast<int>(line));
+        if (!b.isValid()) return -1;
+        const int inBlock = static_cast<int>(line) - b.firstLineNumber();
+        QTextLayout* l = b.layout();
+        const int off = (l && inBlock >= 0 && inBlock < l->lineCount()) ? l->lineAt(inBlock).textStart() : 0;
+        return static_cast<long>(toModel(b.position() + off));
     }
     long lineCount() const override {
         if (!layoutReady()) return -1;
-        const_cast<RichTextPeer*>(this)->flush();
-        ensureLayout(doc_->lastBlock());
-        long n = 0;
-        for (QTextBlock b = doc_->begin(); b.isValid(); b = b.next()) n += linesOf(b);
-        return n;
+        auto* self = const_cast<RichTextPeer*>(this);
+        self->flush();
+        self->layOutUpTo(doc_->blockCount() - 1);
+        return doc_->lineCount();
     }
 
     // Applies what waits (formats of a bulk pass, the selection).
@@ -159,6 +191,7 @@ protected:
         switch (p) {
         case Prop::Font:
             doc_->setDefaultFont(toQFont(box_.font()));
+            laidOut_ = 0;
             // Formats name the face only where it differs from the control's.
             formatCache_.clear();
             applyFormats({{0, box_.model().length()}});
@@ -173,12 +206,7 @@ protected:
             break;
         case Prop::Margin: {
             long m = box_.rightMargin();
-            if (m > 0) {
-                edit_->setLineWrapMode(QTextEdit::FixedPixelWidth);
-                edit_->setLineWrapColumnOrWidth(std::max(1, px(static_cast<int>(std::min<long>(m, 15L * 100000)))));
-            } else {
-                edit_->setLineWrapMode(QTextEdit::WidgetWidth);
-            }
+            edit_->setWrapWidth(m > 0 ? std::max(1, px(static_cast<int>(std::min<long>(m, 15L * 100000)))) : 0);
             break;
         }
         case Prop::Locked:
@@ -283,19 +311,17 @@ private:
         }
         docLen_ = lines_.back().d + static_cast<int>(unitsOf(t, lines_.back().m, t.size(), true));
         dirty_.clear();
-        const int scroll = edit_->verticalScrollBar()->value();
+        laidOut_ = 0;
         {
             SyncGuard g(applying_);
             doc_->setDefaultFont(toQFont(box_.font()));
-            // Through the widget, which puts its caret at the start of the new text: the
-            // document's own setPlainText leaves it at the end, and moving it from there lays
-            // out the whole text at once.
+            // Through the widget, which puts its caret at the start of the new text.
             edit_->setPlainText(toView(t, true));
-            // A new text is laid out lazily already; formats of its first blocks only need that
-            // layout again.
-            if (formatLines(0, lines_.size() - 1)) relayoutLazily();
+            // Every block is new and out of date: a short text gets its formats now, a long
+            // one as it is shown.
+            ++generation_;
+            if (docLen_ <= kLayoutNow && formatLines(0, lines_.size() - 1)) doc_->markContentsDirty(0, doc_->characterCount());
         }
-        keepScroll(scroll);
         pushSelection();
         if (doc_->characterCount() - 1 != docLen_) qWarning("forms: rich-text view lost count of its text");
     }
@@ -381,6 +407,7 @@ private:
             }
             QTextLayout* l = b.layout();
             if (!l) continue;
+            b.setUserState(generation_);
             // Blocks without formats and none to get are left alone (a plain text costs nothing).
             if (ranges.isEmpty() && l->formats().isEmpty()) continue;
             l->setFormats(ranges);
@@ -389,22 +416,43 @@ private:
         return changed;
     }
 
-    // Lays the whole document out again the way Qt lays out a new text: the first screen now,
-    // the rest as the event loop is idle (and what is scrolled to, when it is shown).
-    void relayoutLazily() { doc_->setPageSize(doc_->pageSize()); }
+    bool stale(const QTextBlock& b) const { return b.userState() != generation_; }
 
-    // After a lazy layout the scroll range covers only what is laid out: lay out the rest now
-    // when the view was scrolled, so it stays where the user had it.
-    void keepScroll(int scroll) {
-        if (scroll <= 0) return;
+    // Before a paint: the blocks from the top of the view down to a screen past its bottom get
+    // the model's runs where they are out of date, and are laid out in them.
+    void formatShown() {
+        if (!edit_ || needResync_ || inUserEdit_ || applying_ || doc_->characterCount() - 1 != docLen_) return;
         QAbstractTextDocumentLayout* layout = doc_->documentLayout();
-        emit layout->documentSizeChanged(layout->documentSize());
-        edit_->verticalScrollBar()->setValue(scroll);
+        const qreal reach = 2.0 * std::max(1, edit_->viewport()->height());
+        qreal seen = 0;
+        SyncGuard g(applying_);
+        for (QTextBlock b = edit_->topBlock(); b.isValid() && seen < reach; b = b.next()) {
+            if (stale(b)) {
+                const auto n = static_cast<std::size_t>(b.blockNumber());
+                // setFormats only notes the block as changed; the notice lays it out now, in
+                // its formats, and moves nothing else.
+                if (formatLines(n, n)) doc_->markContentsDirty(b.position(), b.length());
+            }
+            seen += layout->blockBoundingRect(b).height();
+        }
+    }
+
+    // Lays out (in their formats) the blocks up to `last` not laid out since the width changed.
+    void layOutUpTo(int last) {
+        if (last < laidOut_) return;
+        QAbstractTextDocumentLayout* layout = doc_->documentLayout();
+        SyncGuard g(applying_);
+        for (QTextBlock b = doc_->findBlockByNumber(laidOut_); b.isValid() && b.blockNumber() <= last; b = b.next()) {
+            const auto n = static_cast<std::size_t>(b.blockNumber());
+            if (stale(b) && formatLines(n, n)) doc_->markContentsDirty(b.position(), b.length());
+            else layout->blockBoundingRect(b);
+        }
+        laidOut_ = last + 1;
     }
 
     // Shows the model's runs over sorted, disjoint model ranges: the formats of every line they
-    // touch (an empty range: its line), then those lines laid out again. Changes over much of
-    // the text are laid out lazily; a few lines, now.
+    // touch (an empty range: its line), then those lines laid out again. A change over much of
+    // the text marks every block out of date instead: each gets its runs when it is shown.
     void applyFormats(const std::vector<std::pair<std::size_t, std::size_t>>& ranges) {
         const std::string& t = text();
         if (ranges.empty()) return;
@@ -418,29 +466,32 @@ private:
             if (!spans.empty() && a <= spans.back().second + 1) spans.back().second = std::max(spans.back().second, z);
             else spans.push_back({a, z});
         }
-        std::vector<std::pair<int, int>> changed;     // document ranges laid out again
         long long units = 0;
+        for (auto [a, z] : spans) {
+            const int d0 = lines_[a].d;
+            const int d1 = z + 1 < lines_.size() ? lines_[z + 1].d : doc_->characterCount();
+            units += d1 - d0;
+        }
+        const int from = lines_[spans.front().first].d;
+        const int to = spans.back().second + 1 < lines_.size() ? lines_[spans.back().second + 1].d : doc_->characterCount();
+        if (units > kLayoutNow || (spans.size() > 4 && to - from > kLayoutNow)) {
+            ++generation_;
+            edit_->viewport()->update();
+            return;
+        }
+        std::vector<std::pair<int, int>> changed;     // document ranges laid out again
         for (auto [a, z] : spans) {
             if (!formatLines(a, z)) continue;
             const int d0 = lines_[a].d;
             const int d1 = z + 1 < lines_.size() ? lines_[z + 1].d : doc_->characterCount();
             changed.push_back({d0, d1});
-            units += d1 - d0;
         }
         if (changed.empty()) return;
-        // Each notice costs Qt a walk over the document: a few far apart go one by one, more
-        // as one range, and much text lazily.
-        const int from = changed.front().first, to = changed.back().second;
-        if (units > kLayoutNow || (changed.size() > 4 && to - from > kLayoutNow)) {
-            const int scroll = edit_->verticalScrollBar()->value();
-            relayoutLazily();
-            keepScroll(scroll);
-            return;
-        }
-        if (to - from <= kLayoutNow) changed = {{from, to}};
+        // Each notice costs a walk over the blocks it names: a few far apart go one by one.
+        if (to - from <= kLayoutNow) changed = {{changed.front().first, changed.back().second}};
         for (auto [d0, d1] : changed) doc_->markContentsDirty(d0, std::min(d1, doc_->characterCount()) - d0);
     }
-    // Units of text laid out again at once when formats change (beyond: lazily).
+    // Units of text given their formats at once when formats change (beyond: as shown).
     static constexpr long long kLayoutNow = 64 * 1024;
 
     void applyHideSelection(QPalette& pal) {
@@ -666,13 +717,6 @@ private:
 
     // ------------------------------------------------------------------ layout
     bool layoutReady() const { return edit_ && edit_->isVisible() && edit_->viewport()->width() > 0; }
-    void ensureLayout(const QTextBlock& b) const {
-        if (b.isValid()) doc_->documentLayout()->blockBoundingRect(b);
-    }
-    static long linesOf(const QTextBlock& b) {
-        QTextLayout* l = b.layout();
-        return (l && l->lineCount() > 0) ? l->lineCount() : 1;
-    }
 
     RichTextBox& box_;
     QPointer<RichEdit> edit_;
@@ -680,6 +724,8 @@ private:
     std::vector<Line> lines_{Line{0, 0, 0}};
     int docLen_ = 0;
     int applying_ = 0;
+    int generation_ = 0;     // blocks whose user state differs show out-of-date formats
+    int laidOut_ = 0;        // blocks before this one are laid out for the current width
     bool inUserEdit_ = false, needResync_ = false, selDirty_ = false;
     struct Expect { bool active = false; std::size_t pos = 0, removed = 0; std::string text; } expect_;
     std::vector<std::pair<std::size_t, std::size_t>> dirty_;

@@ -27,7 +27,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <filesystem>
 #include "forms/qt/tests/qtfixture.h"
@@ -200,7 +200,7 @@ TEST_F(QtForms, EveryControlHasAWidgetNamedAndPlacedAsDesigned) {
         {"Picture2", "QFrame"}, {"Image1", "QLabel"}, {"Combo1", "QComboBox"}, {"Combo2", "QComboBox"},
         {"List1", "QListWidget"}, {"HScroll1", "QScrollBar"}, {"VScroll1", "QScrollBar"}, {"Slider1", "QSlider"},
         {"TabStrip1", "QTabWidget"}, {"SSTab1", "QTabWidget"}, {"ListView1", "QTreeWidget"}, {"Grid1", "QTableWidget"},
-        {"RichTextBox1", "QTextEdit"}, {"Drive1", "QComboBox"}, {"Dir1", "QListWidget"}, {"File1", "QListWidget"},
+        {"RichTextBox1", "QPlainTextEdit"}, {"Drive1", "QComboBox"}, {"Dir1", "QListWidget"}, {"File1", "QListWidget"},
     };
     for (const Expect& e : all) {
         QWidget* w = find(e.name);
@@ -235,7 +235,7 @@ TEST_F(QtForms, EveryControlHasAWidgetNamedAndPlacedAsDesigned) {
     EXPECT_EQ(find<QScrollBar>("HScroll1")->value(), 40);
     EXPECT_EQ(find<QTreeWidget>("ListView1")->topLevelItem(1)->text(1), "1 KB");
     EXPECT_EQ(find<QTableWidget>("Grid1")->item(1, 2)->text(), "12");
-    EXPECT_EQ(find<QTextEdit>("RichTextBox1")->toPlainText(), "<b>bold</b>");
+    EXPECT_EQ(find<QPlainTextEdit>("RichTextBox1")->toPlainText(), "<b>bold</b>");
     // A picture button without text is found by its tip.
     EXPECT_EQ(find("cmdOpen")->accessibleDescription(), "Open a file");
     EXPECT_FALSE(find<QPushButton>("cmdOpen")->icon().isNull());

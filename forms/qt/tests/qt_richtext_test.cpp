@@ -1,10 +1,10 @@
-// The rich-text view: a QTextEdit that shows the RichText model and reports the user's typing.
+// The rich-text view: a QPlainTextEdit that shows the RichText model and reports the user's typing.
 // The model counts UTF-8 bytes with CR LF as two; the document one position per line break and
 // UTF-16 units. These tests type and select through the widget and change the model from code.
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTextLayout>
 #include <QClipboard>
 #include <QImage>
@@ -36,7 +36,7 @@ protected:
         form = &rt->newForm<Editor>(*rt);
         form->Show();
         processEvents();
-        edit = find<QTextEdit>("RichTextBox1");
+        edit = find<QPlainTextEdit>("RichTextBox1");
         ASSERT_NE(edit, nullptr);
         edit->setFocus();
     }
@@ -67,7 +67,7 @@ protected:
     }
     QColor colorAt(int docPos) const { return shownFormat(docPos).foreground().color(); }
     Editor* form = nullptr;
-    QTextEdit* edit = nullptr;
+    QPlainTextEdit* edit = nullptr;
 };
 
 TEST_F(RichView, TypingInTheWidgetEditsTheModelWithCrLfBreaks) {
@@ -282,6 +282,31 @@ protected:
             ++d;
         }
     }
+    // Each block the view shows (ASCII text with CR LF breaks) against the model: every character
+    // in its model format. Returns how many blocks were looked at.
+    int shownBlocksMatch(const char* step) {
+        qt::processEvents();
+        edit->viewport()->repaint();
+        const QTextBlock top = edit->cursorForPosition(QPoint(0, 0)).block();
+        const QTextBlock bottom = edit->cursorForPosition(QPoint(0, edit->viewport()->height() - 1)).block();
+        int blocks = 0;
+        for (QTextBlock b = top; b.isValid() && b.blockNumber() <= bottom.blockNumber(); b = b.next(), ++blocks) {
+            const auto m0 = static_cast<std::size_t>(box().model().lineIndex(b.blockNumber()));
+            for (int k = 0; k < b.length() - 1; ++k) {
+                const CharFormat want = box().model().formatAt(m0 + static_cast<std::size_t>(k));
+                QTextCharFormat have;
+                have.setForeground(edit->palette().color(QPalette::Text));
+                for (const QTextLayout::FormatRange& r : b.layout()->formats())
+                    if (k >= r.start && k < r.start + r.length) have.merge(r.format);
+                const QColor c(want.color & 0xFF, (want.color >> 8) & 0xFF, (want.color >> 16) & 0xFF);
+                if (have.foreground().color() != c || (have.fontWeight() == QFont::Bold) != want.bold) {
+                    ADD_FAILURE() << step << ": block " << b.blockNumber() << ", offset " << k;
+                    return blocks;
+                }
+            }
+        }
+        return blocks;
+    }
     // Pixels of the shown editor near a colour: what is drawn, not only what is stored.
     int pixelsOf(const QColor& c) {
         processEvents();
@@ -334,10 +359,10 @@ TEST_F(RichFormats, EveryCharacterKeepsItsModelFormatThroughTypingAndCodeEdits) 
     EXPECT_EQ(pixelsOf(QColor(0, 0, 255)), 0);
 }
 
-TEST_F(RichFormats, ALargeRecolourKeepsTheUsersPlaceAndReachesTheEnd) {
-    // About a megabyte: big enough that Qt lays it out again bit by bit, as it does a new text.
+TEST_F(RichFormats, ALargeRecolourKeepsTheUsersPlaceAndShowsItsRunsWhereverTheUserScrolls) {
+    // About a megabyte: the view gives the runs only to what it shows.
     std::string text;
-    for (int i = 0; i < 30000; ++i) text += "<td>cell " + std::to_string(i) + "</td> and some words\r\n";
+    for (int i = 0; i < 30000; ++i) text += "<td>cell " + std::to_string(i) + "</td> and <b>some</b> words\r\n";
     text += "<p>last</p>";
     box().setText(text);
     processEvents();
@@ -351,14 +376,28 @@ TEST_F(RichFormats, ALargeRecolourKeepsTheUsersPlaceAndReachesTheEnd) {
     EXPECT_EQ(bar->value(), place);
     processEvents();
     EXPECT_EQ(bar->value(), place);
-    // What shows at the user's place is drawn in the new colours.
+    // What shows at the user's place is drawn in the new colours, bold where the model is bold.
     EXPECT_GT(pixelsOf(QColor(0, 0, 255)), 0);
+    EXPECT_GT(shownBlocksMatch("at the caret"), 5);
+    // The top of the page, not shown since, was left alone.
+    EXPECT_TRUE(edit->document()->firstBlock().layout()->formats().isEmpty());
+    // Where the user goes next shows the runs too: the end, the middle, the top.
+    struct Place { const char* name; int value; };
+    for (const Place& p : {Place{"the end", bar->maximum()}, Place{"the middle", bar->maximum() / 2}, Place{"the top", 0}}) {
+        bar->setValue(p.value);
+        EXPECT_GT(pixelsOf(qcolor(Maroon)), 0) << p.name;
+        EXPECT_GT(shownBlocksMatch(p.name), 5) << p.name;
+    }
+    bar->setValue(bar->maximum());
+    processEvents();
     const int last = edit->document()->characterCount() - 2;
     EXPECT_EQ(colorAt(last), QColor(0, 0, 255));
     EXPECT_EQ(colorAt(last - 4), qcolor(Maroon));
-    // And where the user goes next, too.
-    bar->setValue(bar->maximum());
-    EXPECT_GT(pixelsOf(qcolor(Maroon)), 0);
+    // Typing at the end after all that: the model and the lines shown still agree.
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(edit, "<i>");
+    EXPECT_EQ(box().text().substr(box().text().size() - 14), "<p>last</p><i>");
+    EXPECT_GT(shownBlocksMatch("typed at the end"), 5);
 }
 
 TEST_F(RichView, WrappedLinesComeFromTheViewsLayout) {
