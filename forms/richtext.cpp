@@ -157,6 +157,25 @@ void RichText::setSpans(const std::vector<Span>& spans) {
     if (observer_) observer_->formatChanged(0, text_.size());
 }
 
+void RichText::setRuns(std::vector<FormatRun> runs) {
+    if (text_.empty()) return;
+    // In place: drop runs past the end, out of order or of an unknown format, and join equal
+    // neighbours.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const FormatRun r = runs[i];
+        if (r.start >= text_.size() || r.format >= formats_.size()) continue;
+        if (kept > 0 && r.start <= runs[kept - 1].start) continue;
+        if (kept > 0 && runs[kept - 1].format == r.format) continue;
+        runs[kept++] = r;
+    }
+    runs.resize(kept);
+    if (runs.empty()) return;
+    runs[0].start = 0;
+    runs_ = std::move(runs);
+    if (observer_) observer_->formatChanged(0, text_.size());
+}
+
 // ---------------------------------------------------------------------------------------------
 // text and selection
 

@@ -89,6 +89,12 @@ public:
     // from 0 (as spans() gives them). A colouring pass over many runs builds its result this way,
     // in linear time, where range-by-range changes would shift the runs again and again.
     void setSpans(const std::vector<Span>& spans);
+    // The same from runs of format indices (as runs() gives them, indices from formats() or
+    // formatIndex()): starts ascending from 0, each run to the next one's start. Runs of one
+    // format side by side become one. A pass that keeps formats as indices copies no format.
+    void setRuns(std::vector<FormatRun> runs);
+    // The index of a format in formats(), added when it is new.
+    std::uint32_t formatIndex(const CharFormat& f) { return intern(f); }
 
     // --- own undo (one level: undoing again redoes)
     bool canUndo() const { return hasUndo_; }

@@ -1,6 +1,7 @@
 #include "ardentine/editor/tagcolouring.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 #include "ardentine/app.h"
@@ -47,37 +48,59 @@ public:
     // `plain`: everything not painted is black and upright (the font stays); tag paints also get
     // `tagFont` (unless null); comment paints get italics when `italicComments`.
     void apply(forms::RichText& model, bool plain, const std::string* tagFont, bool italicComments) const {
-        const std::vector<forms::RichText::Span> old = model.spans();
-        std::vector<forms::RichText::Span> out;
-        out.reserve(old.size() + 2 * paints_.size() + 1);
-        std::size_t j = 0;
-        for (const auto& span : old) {
-            forms::CharFormat base = span.format;
-            if (plain) {
-                base.color = Black;
-                base.italic = false;
+        // Runs of format indices in, runs of format indices out: each distinct format is made
+        // once (a handful per pass), never one per run.
+        const std::vector<forms::FormatRun>& old = model.runs();
+        const std::size_t textEnd = model.length();
+        const std::size_t known = model.formats().size();
+        std::vector<std::uint32_t> baseOf(known, UINT32_MAX);
+        auto base = [&](std::uint32_t f) {
+            if (baseOf[f] == UINT32_MAX) {
+                forms::CharFormat b = model.formats()[f];
+                if (plain) {
+                    b.color = Black;
+                    b.italic = false;
+                }
+                baseOf[f] = model.formatIndex(b);
             }
-            std::size_t pos = span.start;
-            const std::size_t end = span.start + span.length;
+            return baseOf[f];
+        };
+        struct Made { std::uint32_t base; forms::Color color; Kind kind; std::uint32_t index; };
+        std::vector<Made> made;
+        auto painted = [&](std::uint32_t b, const Paint& p) {
+            for (const Made& m : made)
+                if (m.base == b && m.color == p.color && m.kind == p.kind) return m.index;
+            forms::CharFormat f = model.formats()[b];
+            f.color = p.color;
+            if (p.kind == TagPaint && tagFont) f.fontName = *tagFont;
+            if (p.kind == CommentPaint && italicComments) f.italic = true;
+            const std::uint32_t index = model.formatIndex(f);
+            made.push_back({b, p.color, p.kind, index});
+            return index;
+        };
+        std::vector<forms::FormatRun> out;
+        out.reserve(old.size() + 2 * paints_.size() + 1);
+        auto put = [&](std::size_t start, std::uint32_t f) {
+            if (out.empty() || out.back().format != f) out.push_back({start, f});
+        };
+        std::size_t j = 0;
+        for (std::size_t k = 0; k < old.size(); ++k) {
+            const std::uint32_t b = base(old[k].format);
+            std::size_t pos = old[k].start;
+            const std::size_t end = k + 1 < old.size() ? old[k + 1].start : textEnd;
             while (pos < end) {
                 while (j < paints_.size() && paints_[j].last < pos) ++j;
                 if (j < paints_.size() && paints_[j].first <= pos) {
                     const Paint& p = paints_[j];
-                    const std::size_t e = std::min(end, p.last + 1);
-                    forms::CharFormat f = base;
-                    f.color = p.color;
-                    if (p.kind == TagPaint && tagFont) f.fontName = *tagFont;
-                    if (p.kind == CommentPaint && italicComments) f.italic = true;
-                    out.push_back({pos, e - pos, std::move(f)});
-                    pos = e;
+                    put(pos, painted(b, p));
+                    pos = std::min(end, p.last + 1);
                 } else {
-                    const std::size_t e = j < paints_.size() ? std::min(end, paints_[j].first) : end;
-                    out.push_back({pos, e - pos, base});
-                    pos = e;
+                    put(pos, b);
+                    pos = j < paints_.size() ? std::min(end, paints_[j].first) : end;
                 }
             }
         }
-        model.setSpans(out);
+        model.setRuns(std::move(out));
     }
 
 private:

@@ -296,5 +296,33 @@ TEST(RichTextRuns, ManyEditsKeepRunsSound) {
     EXPECT_EQ(total, rt.length());
 }
 
+// Runs written in one step by index: the runs kept are the ones that make sense for the text, in
+// order from 0, neighbours of one format joined, and the colours land on the right bytes.
+TEST(RichTextRuns, SetRunsKeepsOrderedKnownRunsAndJoinsEqualNeighbours) {
+    RichText rt;
+    rt.setText("<b>x</b>\r\ny");
+    CharFormat blue;
+    blue.color = 0xFF0000;
+    const std::uint32_t b = rt.formatIndex(blue);
+    EXPECT_EQ(rt.formatIndex(blue), b);      // interned once
+    struct Case { const char* name; std::vector<FormatRun> in; std::vector<std::pair<std::size_t, Color>> want; };
+    const std::vector<Case> cases = {
+        {"plain split", {{0, b}, {3, 0}, {4, b}}, {{0, 0xFF0000}, {3, 0}, {4, 0xFF0000}, {8, 0xFF0000}, {10, 0xFF0000}}},
+        {"neighbours of one format join", {{0, b}, {2, b}, {5, 0}}, {{0, 0xFF0000}, {4, 0xFF0000}, {5, 0}, {10, 0}}},
+        {"first run moved to 0", {{2, b}, {6, 0}}, {{0, 0xFF0000}, {5, 0xFF0000}, {6, 0}}},
+        {"past the end, backwards and unknown formats dropped", {{0, 0}, {4, 99}, {3, b}, {2, b}, {50, 0}},
+         {{0, 0}, {2, 0}, {3, 0xFF0000}, {10, 0xFF0000}}},
+    };
+    for (const Case& c : cases) {
+        rt.setRuns(c.in);
+        for (auto [pos, colour] : c.want) EXPECT_EQ(rt.formatAt(pos).color, colour) << c.name << " at " << pos;
+        for (std::size_t k = 1; k < rt.runs().size(); ++k) {
+            EXPECT_LT(rt.runs()[k - 1].start, rt.runs()[k].start) << c.name;
+            EXPECT_NE(rt.runs()[k - 1].format, rt.runs()[k].format) << c.name;
+        }
+        EXPECT_EQ(rt.text(), "<b>x</b>\r\ny") << c.name;
+    }
+}
+
 } // namespace
 } // namespace forms
