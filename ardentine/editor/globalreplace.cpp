@@ -1,5 +1,7 @@
 #include "ardentine/editor/globalreplace.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -197,6 +199,7 @@ void GlobalReplace::setColumns(const std::string& header, int width, int secondW
 
 void GlobalReplace::setFirstColumn(const std::string& header, int width) {
     const auto& columns = ListView1.columns();
+    if (columns.size() > 1 && columns[0].text == header && columns[0].width == width) return;   // once per run, not per file
     setColumns(header, width, columns.size() > 1 ? columns[1].width : ListView1.width() - width);
 }
 
@@ -240,7 +243,8 @@ void GlobalReplace::Run(bool replace) {
     // Files written without their own flush reach the disk here; if that fails, the report says so.
     if (written_ && !base::syncFolder(fr.CurrentFolder))
         appendReport("The changed files could not be flushed to the disk; they may not all have been saved.\r\n");
-    tryStep([&] { Text3.setText(""); });
+    buffer_.clear();
+    bufferCaret_ = 0;
     app.runtime->setMousePointer(0);
     Command2.setCaption("&Done");
     if (!replace)
@@ -250,7 +254,8 @@ void GlobalReplace::Run(bool replace) {
 
 void GlobalReplace::LoadFileForGlobalReplace(const std::string& path) {
     auto& fr = app.findReplace;
-    tryStep([&] { Text3.setText(""); });
+    buffer_.clear();
+    bufferCaret_ = 0;
     encoding_ = base::Encoding::Utf8;
     std::string bytes;
     try {
@@ -279,10 +284,8 @@ void GlobalReplace::LoadFileForGlobalReplace(const std::string& path) {
         encoding_ = base::Encoding::Windows1252;
         text = base::cp1252ToUtf8(bytes);
     }
-    tryStep([&] {
-        Text3.setText(text);
-        Text3.setSelStart(0);
-    });
+    buffer_ = std::move(text);
+    bufferCaret_ = 0;
     fr.FirstSearch = True;
 }
 
@@ -295,22 +298,17 @@ void GlobalReplace::replaceInBuffer() {
     fr.SearchNotFound = 0;
     fr.FindText = Text1.text();
     fr.LastFindText = Text1.text();
-    if (loaded_ != Loaded::Text || Text3.text().empty()) return;
-    std::string text = Text3.text();
+    if (loaded_ != Loaded::Text || buffer_.empty()) return;
+    std::string& text = buffer_;
     const std::string& with = Text2.text();
-    std::size_t from = Text3.selStart();
+    std::size_t from = std::min(bufferCaret_, text.size());
     if (fr.FirstSearch == 0 && static_cast<long long>(from) == fr.LastMatchStart) ++from;
     std::size_t lastEnd = 0;
     const long long count = textsearch::replaceForward(text, fr.FindText, with, from, fr.MatchCase == 0, &lastEnd);
     fr.ReplaceCount = count;
-    if (count > 0) {
-        // The caret behind the last replacement, as the search that ended the run left it.
-        tryStep([&] {
-            Text3.setText(text);
-            Text3.setSelStart(static_cast<long long>(lastEnd));
-        });
-    }
-    fr.LastMatchStart = static_cast<long long>(Text3.selStart());
+    // The caret behind the last replacement, as the search that ended the run left it.
+    if (count > 0) bufferCaret_ = std::min(lastEnd, text.size());
+    fr.LastMatchStart = static_cast<long long>(bufferCaret_);
     fr.FirstSearch = 0;
 }
 
@@ -352,7 +350,7 @@ void GlobalReplace::ReplaceAllInBuffer() {
 }
 
 std::string GlobalReplace::SaveFileForGlobalReplace(const std::string& path) {
-    const std::string& text = Text3.text();
+    const std::string& text = buffer_;
     if (text.empty()) return {};
     static const std::string readOnlyMessage = "Read only file.  Use Save As to save the file.";
     if (base::isReadOnlyFile(path)) {

@@ -48,7 +48,8 @@ public:
     forms::Label Label4{this, "Label4"};
     forms::ListView ListView1{this, "ListView1"};
     forms::CommandButton Command4{this, "Command4"};   // Cancel
-    // The buffer: one file at a time.
+    // The hidden buffer box of the window; the pages themselves go through buffer_, so no text
+    // box takes (and lays out) each page.
     forms::TextBox Text3{this, "Text3"};
 
     void Form_Load();
@@ -88,6 +89,8 @@ private:
     Loaded loaded_ = Loaded::Text;
     base::Encoding encoding_ = base::Encoding::Utf8;
     bool written_ = false;   // some file of the run was written back
+    std::string buffer_;             // the file being worked on, one at a time
+    std::size_t bufferCaret_ = 0;    // where its search goes on from
 };
 
 } // namespace ui

@@ -451,6 +451,29 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Lists. A press on an item is a click even when it is the chosen one already; the press that
 // changes the choice clicks once.
+
+// The rows a multi-select list widget shows selected, as last pushed: a change of one entry then
+// touches only the rows that differ (setting every row's selection again costs the widget a walk
+// over its whole selection per row). Forgotten when the user or a new list changes the rows.
+struct ShownSelection {
+    std::vector<char> rows;
+    bool valid = false;
+    void forget() { valid = false; }
+    void cleared(int n) { rows.assign(static_cast<std::size_t>(n), 0); valid = true; }
+    template <class List> void push(QListWidget* w, const List& m, int n) {
+        if (!valid || rows.size() != static_cast<std::size_t>(n)) {
+            rows.resize(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) rows[static_cast<std::size_t>(i)] = w->item(i)->isSelected();
+            valid = true;
+        }
+        for (int i = 0; i < n; ++i) {
+            const char want = m.selected(i) ? 1 : 0;
+            if (rows[static_cast<std::size_t>(i)] == want) continue;
+            w->item(i)->setSelected(want != 0);
+            rows[static_cast<std::size_t>(i)] = want;
+        }
+    }
+};
 class ListBoxPeer : public Peer<ListBox, QListWidget> {
 public:
     using Peer::Peer;
@@ -476,6 +499,7 @@ public:
         });
         QObject::connect(l, &QListWidget::itemSelectionChanged, this, [this] {
             if (syncing_ || m().multiSelect() == 0) return;
+            shown_.forget();
             QPointer<ControlPeerBase> self(this);
             for (int i = 0; i < w()->count() && self; ++i) {
                 bool qt = w()->item(i)->isSelected();
@@ -499,6 +523,7 @@ protected:
         for (auto& s : m().items()) items.push_back(qs(s));
         w()->clear();
         w()->addItems(items);
+        shown_.cleared(w()->count());
         pushSelection();
     }
     void pushSelection() {
@@ -509,7 +534,7 @@ protected:
             if (i >= 0 && i < n) w()->setCurrentRow(i);
             else { w()->clearSelection(); w()->setCurrentRow(-1); }
         } else {
-            for (int i = 0; i < n; ++i) w()->item(i)->setSelected(m().selected(i));
+            shown_.push(w(), m(), n);
             if (m().listIndex() >= 0 && m().listIndex() < n)
                 w()->setCurrentRow(m().listIndex(), QItemSelectionModel::NoUpdate);
         }
@@ -522,6 +547,7 @@ protected:
     }
 private:
     int justChosen_ = -1;
+    ShownSelection shown_;
 };
 
 // The file list: one file name per row, chosen as a list box's items are.
@@ -539,6 +565,7 @@ public:
             int row = w()->row(it);
             bool add = QApplication::keyboardModifiers() & Qt::ControlModifier;
             QPointer<ControlPeerBase> self(this);
+            shown_.forget();
             FileListBox* c = &m();
             user([c, row, add] { c->userSelect(row, add); });
             if (self) pushSelection();
@@ -563,18 +590,23 @@ protected:
             if (i >= 0 && i < n) w()->setCurrentRow(i);
             else { w()->clearSelection(); w()->setCurrentRow(-1); }
         } else {
-            for (int i = 0; i < n; ++i) w()->item(i)->setSelected(m().selected(i));
+            shown_.push(w(), m(), n);
         }
     }
     void update(Prop p) override {
         if (p == Prop::List) {
             SyncGuard g(syncing_);
             w()->clear();
-            for (auto& s : m().items()) w()->addItem(qs(s));
+            QStringList items;
+            for (auto& s : m().items()) items.push_back(qs(s));
+            w()->addItems(items);
+            shown_.cleared(w()->count());
             pushSelection();
         }
         if (p == Prop::ListIndex) pushSelection();
     }
+private:
+    ShownSelection shown_;
 };
 
 // The folder list: the folders from the root down to the current one, then its sub-folders
@@ -954,23 +986,46 @@ protected:
         }
         w()->setHeaderHidden(m().view() != 3 || cols.empty());
     }
+    // Only rows that differ from what the widget shows are written (a report filled row by row
+    // appends one row at a time), new rows appended, rows past the end taken away.
     void pushItems() {
         SyncGuard g(syncing_);
-        w()->clear();
         const auto& cols = m().columns();
-        QList<QTreeWidgetItem*> rows;
-        for (int i = 1; i <= m().itemCount(); ++i) {
-            const ListView::Item& it = m().item(i);
-            auto* row = new QTreeWidgetItem;
+        const int want = m().itemCount();
+        if (want == 0) { w()->clear(); shown_.clear(); pushSelection(); return; }
+        auto fill = [&](QTreeWidgetItem* row, const ListView::Item& it) {
             row->setText(0, qs(it.text));
             if (const ImageList* icons = m().smallIcons(); icons && it.icon >= 1 && it.icon <= icons->count())
                 row->setIcon(0, iconOf(icons->picture(it.icon)));
+            else
+                row->setIcon(0, QIcon());
+            for (int s = 1; s < row->columnCount(); ++s) row->setText(s, QString());
             for (std::size_t s = 0; s < it.subItems.size(); ++s) row->setText(static_cast<int>(s + 1), qs(it.subItems[s]));
             for (std::size_t c = 0; c < cols.size(); ++c)
                 row->setTextAlignment(static_cast<int>(c), alignmentOf(cols[c].alignment) | Qt::AlignVCenter);
-            rows.push_back(row);
+        };
+        if (static_cast<int>(shown_.size()) != w()->topLevelItemCount()) { w()->clear(); shown_.clear(); }
+        while (static_cast<int>(shown_.size()) > want) {
+            delete w()->takeTopLevelItem(static_cast<int>(shown_.size()) - 1);
+            shown_.pop_back();
         }
-        w()->addTopLevelItems(rows);
+        for (int i = 0; i < static_cast<int>(shown_.size()); ++i) {
+            const ListView::Item& it = m().item(i + 1);
+            auto& was = shown_[static_cast<std::size_t>(i)];
+            const ShownRow now{it.text, it.subItems, it.icon};
+            if (was == now) continue;
+            fill(w()->topLevelItem(i), it);
+            was = now;
+        }
+        QList<QTreeWidgetItem*> rows;
+        for (int i = static_cast<int>(shown_.size()) + 1; i <= want; ++i) {
+            const ListView::Item& it = m().item(i);
+            auto* row = new QTreeWidgetItem;
+            fill(row, it);
+            rows.push_back(row);
+            shown_.push_back({it.text, it.subItems, it.icon});
+        }
+        if (!rows.isEmpty()) w()->addTopLevelItems(rows);
         pushSelection();
     }
     void pushSelection() {
@@ -997,6 +1052,14 @@ private:
     }
     int justChosen_ = -1;
     std::map<std::string, QIcon> icons_;
+    // The rows as shown: text, sub-item texts and icon number.
+    struct ShownRow {
+        std::string text;
+        std::vector<std::string> subItems;
+        int icon = 0;
+        bool operator==(const ShownRow&) const = default;
+    };
+    std::vector<ShownRow> shown_;
 };
 
 class GridPeer : public Peer<Grid, QTableWidget> {
