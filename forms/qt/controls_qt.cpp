@@ -501,12 +501,15 @@ public:
             if (syncing_ || m().multiSelect() == 0) return;
             shown_.forget();
             QPointer<ControlPeerBase> self(this);
-            for (int i = 0; i < w()->count() && self; ++i) {
-                bool qt = w()->item(i)->isSelected();
-                if (i < m().listCount() && qt != m().selected(i)) {
-                    ListBox* c = &m();
-                    userCall(rt(), [c, i] { c->userSelect(i, true); });
-                }
+            // The rows the user changed, taken before any goes to the model: the model's answer
+            // to the first is pushed back to the widget and would hide the others.
+            std::vector<int> changed;
+            for (int i = 0; i < w()->count() && i < m().listCount(); ++i)
+                if (w()->item(i)->isSelected() != m().selected(i)) changed.push_back(i);
+            for (int i : changed) {
+                if (!self) break;
+                ListBox* c = &m();
+                userCall(rt(), [c, i] { c->userSelect(i, true); });
             }
             if (self) pushSelection();
         });
