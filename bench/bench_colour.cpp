@@ -14,30 +14,13 @@
 #include "ardentine/editor/form2.h"
 #include "ardentine/editor/tagcolouring.h"
 #include "ardentine/editor/tagcommands.h"
+#include "bench/benchtools.h"
 #include "forms/qt/backend.h"
 #include "forms/testing/driver.h"
 
 namespace {
 
-// A page of table rows, links, paragraphs and comments, about `bytes` long.
-std::string makePage(std::size_t bytes, std::size_t* tags = nullptr) {
-    std::string page = "<HTML>\r\n<HEAD>\r\n<TITLE>Generated page</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n"
-                       "<TABLE BORDER=\"1\" WIDTH=\"100%\">\r\n";
-    std::size_t count = 9;
-    for (int row = 0; page.size() < bytes; ++row) {
-        const std::string n = std::to_string(row);
-        page += "<TR><TD ALIGN=\"left\">cell " + n + "</TD><TD><A HREF=\"page" + n + ".htm\">link " + n +
-                "</A></TD></TR>\r\n<!-- row " + n + " -->\r\n<P>Text with <B>bold</B> and <I>italic</I> words, "
-                "and a sentence or two of plain prose between the tags, as a page of articles has: "
-                "the rows of this table list the pages of the site, one link each, with a short note "
-                "on what the reader finds there and when the page was last looked at by the people who "
-                "keep the site up to date week after week.</P>\r\n";
-        count += 14;
-    }
-    page += "</TABLE>\r\n</BODY>\r\n</HTML>\r\n";
-    if (tags) *tags = count + 4;
-    return page;
-}
+using benchtools::makePage;
 
 std::filesystem::path tempRoot(const char* what) {
     auto dir = std::filesystem::temp_directory_path() / ("bench-colour-" + std::to_string(::getpid()) + "-" + what);

@@ -33,21 +33,7 @@ constexpr int MatchesPerFile = 20;
 constexpr std::size_t DocumentSize = 1024 * 1024;
 constexpr int DocumentMatches = 10000;
 
-// Text of `size` bytes with exactly `matches` occurrences of "<b>", evenly spread, CR LF lines.
-std::string makeText(std::size_t size, int matches) {
-    const std::string line = "<P>Some ordinary text of a page, with words and more words.</P>\r\n";
-    const std::string hit = "<P>A <b>bold</b> word.</P>\r\n";
-    const std::size_t chunkSize = size / static_cast<std::size_t>(matches);
-    std::string chunk = hit;
-    while (chunk.size() < chunkSize) chunk += line;
-    chunk.resize(chunkSize - 2);
-    chunk += "\r\n";
-    std::string out;
-    out.reserve(size);
-    for (int i = 0; i < matches; ++i) out += chunk;
-    out.resize(size, ' ');
-    return out;
-}
+std::string makeText(std::size_t size, int matches) { return benchtools::makeMatchText(size, matches); }
 
 using benchtools::runProgram;
 using benchtools::writeFile;
