@@ -452,9 +452,10 @@ protected:
 // Lists. A press on an item is a click even when it is the chosen one already; the press that
 // changes the choice clicks once.
 
-// The rows a multi-select list widget shows selected, as last pushed: a change of one entry then
-// touches only the rows that differ (setting every row's selection again costs the widget a walk
-// over its whole selection per row). Forgotten when the user or a new list changes the rows.
+// The rows a multi-select list widget shows selected, as last pushed: a change that leaves the
+// rows as shown costs a comparison, and a change goes to the widget as one selection of runs of
+// rows (row by row, the widget compares its whole selection again for each row). Forgotten when
+// the user or a new list changes the rows.
 struct ShownSelection {
     std::vector<char> rows;
     bool valid = false;
@@ -466,14 +467,26 @@ struct ShownSelection {
             for (int i = 0; i < n; ++i) rows[static_cast<std::size_t>(i)] = w->item(i)->isSelected();
             valid = true;
         }
+        bool same = true;
         for (int i = 0; i < n; ++i) {
             const char want = m.selected(i) ? 1 : 0;
-            if (rows[static_cast<std::size_t>(i)] == want) continue;
-            w->item(i)->setSelected(want != 0);
+            if (rows[static_cast<std::size_t>(i)] != want) same = false;
             rows[static_cast<std::size_t>(i)] = want;
         }
+        if (same) return;
+        QItemSelection sel;
+        QAbstractItemModel* model = w->model();
+        for (int i = 0; i < n;) {
+            if (!rows[static_cast<std::size_t>(i)]) { ++i; continue; }
+            int j = i;
+            while (j + 1 < n && rows[static_cast<std::size_t>(j + 1)]) ++j;
+            sel.select(model->index(i, 0), model->index(j, 0));
+            i = j + 1;
+        }
+        w->selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
     }
 };
+
 class ListBoxPeer : public Peer<ListBox, QListWidget> {
 public:
     using Peer::Peer;
