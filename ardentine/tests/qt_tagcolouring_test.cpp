@@ -12,6 +12,10 @@
 #include "ardentine/editor/tagcolouring.h"
 #include "ardentine/editor/tagcommands.h"
 #include "forms/qt/backend.h"
+#include <QApplication>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace ardentine {
 namespace {
@@ -67,6 +71,75 @@ TEST(QtTagColouring, RefreshColoursThePageInTheEditorWindow) {
         const fs::path png = (keep ? fs::path(keep) : tmp) / "tag-colours.png";
         ASSERT_TRUE(forms::qt::grab(app.MDIForm1(), png.string()));
         EXPECT_GT(fs::file_size(png), 1000u);
+        doc->Unload();
+        app.MDIForm1().Unload();
+        forms::qt::processEvents();
+    }
+    forms::qt::processEvents();
+    fs::remove_all(tmp);
+}
+
+// A coloured page of 10 MB: wherever the user scrolls (the middle, the end), the window draws the
+// model's colours there. Pictures kept as above.
+TEST(QtTagColouring, ABigPageShowsItsColoursWhereverTheUserScrolls) {
+    const fs::path tmp = fs::temp_directory_path() / ("ardentine-qt-bigpage-" + std::to_string(::getpid()));
+    fs::remove_all(tmp);
+    fs::create_directories(tmp / "docs");
+    std::string page = "<HTML>\r\n<BODY>\r\n<TABLE BORDER=\"1\">\r\n";
+    for (int row = 0; page.size() < (10u << 20); ++row)
+        page += "<TR><TD>cell " + std::to_string(row) + "</TD></TR> and <B>bold</B> words of the row\r\n";
+    page += "</TABLE>\r\n</BODY>\r\n</HTML>";
+    const fs::path file = tmp / "docs" / "big.htm";
+    std::ofstream(file, std::ios::binary) << page;
+
+    static int argc = 1;
+    static char arg0[] = "ardentine_qt_tests";
+    static char* argv[] = {arg0, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    auto services = platform::Services::forTesting(tmp.string(), ARDENTINE_DATA_DIR);
+    for (const char* key : {"MainMenuBox", "TipOfTheDay"})
+        services->settings->SaveSetting("Ardentine", "Miscellaneous", key, "off");
+    services->settings->SaveSetting("Ardentine", "Miscellaneous", "StartNewDoc", "0");
+    services->settings->SaveSetting("Ardentine", "Directory", "WorkingDirectory", (tmp / "docs").string());
+    services->settings->SaveSetting("Ardentine", "Window", "WindowXSize", " 15000");
+    services->settings->SaveSetting("Ardentine", "Window", "WindowYSize", " 10500");
+    {
+        App app(std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv)), std::move(services),
+                {file.string()});
+        app.start();
+        forms::qt::processEvents();
+        ui::Form2* doc = ActiveDocument(app);
+        ASSERT_NE(doc, nullptr);
+        ASSERT_EQ(doc->RichTextBox1.text(), page);
+        ASSERT_EQ(doc->RichTextBox1.model().formatAt(page.find("<TD>")).color, app.settings.TableTagsColor);
+        QPlainTextEdit* edit = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (auto* e : top->findChildren<QPlainTextEdit*>("RichTextBox1")) edit = e;
+        ASSERT_NE(edit, nullptr);
+        const forms::Color c = app.settings.TableTagsColor;
+        const QColor table(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        auto pixelsOf = [&](const QColor& want) {
+            forms::qt::processEvents();
+            const QImage img = edit->viewport()->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor p = img.pixelColor(x, y);
+                    if (std::abs(p.red() - want.red()) < 40 && std::abs(p.green() - want.green()) < 40 &&
+                        std::abs(p.blue() - want.blue()) < 40) ++n;
+                }
+            return n;
+        };
+        const char* keep = std::getenv("ARDENTINE_GRAB_DIR");
+        QScrollBar* bar = edit->verticalScrollBar();
+        struct Place { const char* name; int value; };
+        for (const Place& at : {Place{"middle", bar->maximum() / 2}, Place{"end", bar->maximum()}}) {
+            bar->setValue(at.value);
+            EXPECT_GT(pixelsOf(table), 20) << at.name;
+            const fs::path png = (keep ? fs::path(keep) : tmp) / (std::string("big-page-") + at.name + ".png");
+            ASSERT_TRUE(forms::qt::grab(app.MDIForm1(), png.string()));
+        }
+        for (auto& st : app.documentWindows.DocumentStates) st.IsModified = 0;
         doc->Unload();
         app.MDIForm1().Unload();
         forms::qt::processEvents();

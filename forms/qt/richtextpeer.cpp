@@ -42,8 +42,8 @@ public:
     std::function<void()> onUndo;
     std::function<void()> beforePaint;     // gives the blocks about to be shown their formats
     // A right margin in pixels (0: none). The plain-text layout wraps at the widget's width only:
-    // a margin inside the width wraps there (a margin is set a scroll bar's width short of it),
-    // one past the width leaves lines unwrapped, to be scrolled to.
+    // a margin about the width or inside it wraps there (the programs set it a scroll bar's width
+    // short of the window), one well past the width leaves lines unwrapped, to be scrolled to.
     void setWrapWidth(int px) {
         wrapWidth_ = px;
         applyWrapWidth();
@@ -84,11 +84,12 @@ protected:
     }
 private:
     void applyWrapWidth() {
-        const LineWrapMode mode = (wrapWidth_ > 0 && wrapWidth_ >= viewport()->width()) ? NoWrap : WidgetWidth;
+        const LineWrapMode mode = (wrapWidth_ > 0 && wrapWidth_ > viewport()->width() + kWrapSlack) ? NoWrap : WidgetWidth;
         if (mode == lineWrapMode()) return;
         setLineWrapMode(mode);
         if (onRelayout) onRelayout();
     }
+    static constexpr int kWrapSlack = 40;   // pixels: a scroll bar and a frame
     int wrapWidth_ = 0;
 };
 
