@@ -22,6 +22,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::unique_ptr<forms::Runtime> qtRuntime() {
+    static int argc = 1;
+    static char arg0[] = "ardentine_qt_tests";
+    static char* argv[] = {arg0, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
+}
+
+// Services over `tmp` that start the program with no start-up windows and `tmp`/docs to work in.
+std::unique_ptr<platform::Services> quietServices(const fs::path& tmp) {
+    auto services = platform::Services::forTesting(tmp.string(), ARDENTINE_DATA_DIR);
+    for (const char* key : {"MainMenuBox", "TipOfTheDay"})
+        services->settings->SaveSetting("Ardentine", "Miscellaneous", key, "off");
+    services->settings->SaveSetting("Ardentine", "Miscellaneous", "StartNewDoc", "0");
+    services->settings->SaveSetting("Ardentine", "Directory", "WorkingDirectory", (tmp / "docs").string());
+    return services;
+}
+
 TEST(QtTagColouring, RefreshColoursThePageInTheEditorWindow) {
     const fs::path tmp = fs::temp_directory_path() / ("ardentine-qt-colour-" + std::to_string(::getpid()));
     fs::remove_all(tmp);
@@ -32,18 +50,8 @@ TEST(QtTagColouring, RefreshColoursThePageInTheEditorWindow) {
     const fs::path file = tmp / "docs" / "colours.htm";
     std::ofstream(file, std::ios::binary) << page;
 
-    static int argc = 1;
-    static char arg0[] = "ardentine_qt_tests";
-    static char* argv[] = {arg0, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    auto services = platform::Services::forTesting(tmp.string(), ARDENTINE_DATA_DIR);
-    for (const char* key : {"MainMenuBox", "TipOfTheDay"})
-        services->settings->SaveSetting("Ardentine", "Miscellaneous", key, "off");
-    services->settings->SaveSetting("Ardentine", "Miscellaneous", "StartNewDoc", "0");
-    services->settings->SaveSetting("Ardentine", "Directory", "WorkingDirectory", (tmp / "docs").string());
     {
-        App app(std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv)), std::move(services),
-                {file.string()});
+        App app(qtRuntime(), quietServices(tmp), {file.string()});
         app.start();
         forms::qt::processEvents();
         ui::Form2* doc = ActiveDocument(app);
@@ -92,20 +100,11 @@ TEST(QtTagColouring, ABigPageShowsItsColoursWhereverTheUserScrolls) {
     const fs::path file = tmp / "docs" / "big.htm";
     std::ofstream(file, std::ios::binary) << page;
 
-    static int argc = 1;
-    static char arg0[] = "ardentine_qt_tests";
-    static char* argv[] = {arg0, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    auto services = platform::Services::forTesting(tmp.string(), ARDENTINE_DATA_DIR);
-    for (const char* key : {"MainMenuBox", "TipOfTheDay"})
-        services->settings->SaveSetting("Ardentine", "Miscellaneous", key, "off");
-    services->settings->SaveSetting("Ardentine", "Miscellaneous", "StartNewDoc", "0");
-    services->settings->SaveSetting("Ardentine", "Directory", "WorkingDirectory", (tmp / "docs").string());
+    auto services = quietServices(tmp);
     services->settings->SaveSetting("Ardentine", "Window", "WindowXSize", " 15000");
     services->settings->SaveSetting("Ardentine", "Window", "WindowYSize", " 10500");
     {
-        App app(std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv)), std::move(services),
-                {file.string()});
+        App app(qtRuntime(), std::move(services), {file.string()});
         app.start();
         forms::qt::processEvents();
         ui::Form2* doc = ActiveDocument(app);
