@@ -12,6 +12,7 @@
 #include "orvanta/effects/scriptpages.h"
 #include "orvanta/effects/textapplets.h"
 #include "orvanta/effects/typewriter.h"
+#include "orvanta/effects/wizards.h"
 
 namespace orvanta::ui {
 
@@ -30,7 +31,6 @@ public:
         explicit Name(App& a) : EffectStub(a, #Name, Caption, Kind) {} \
     };
 
-ORVANTA_EFFECT_STUB(AnimWizard, "Animation Wizard", 2)
 ORVANTA_EFFECT_STUB(BBWizard, "Billboard Wizard", 3)
 ORVANTA_EFFECT_STUB(FadeMsg, "Fading Message", 13)
 ORVANTA_EFFECT_STUB(NavTicker, "Navigator Ticker", 14)

@@ -13,12 +13,15 @@ namespace orvanta::ui {
 using namespace effects;
 
 namespace {
-constexpr const char* NoFrames = "You must enter an image into the Animation Image List.";
-constexpr const char* NoSize = "Applet width and height properties are required.  Please enter them.";
+
+void warnUnlessPositive(forms::Runtime& rt, const forms::TextBox& box, const char* message) {
+    if (!box.text().empty() && base::Val(box.text()) <= 0) rt.MsgBox(message);
+}
+} // namespace
 
 // The folder a drive opens on: the folder the program was started in when it lies on that drive,
 // else the drive itself.
-std::string currentFolderOf(const forms::DriveListBox& drives, const std::string& drive) {
+std::string driveFolder(const forms::DriveListBox& drives, const std::string& drive) {
     std::error_code ec;
     const std::string cwd = std::filesystem::current_path(ec).string();
     if (ec) return drive;
@@ -27,11 +30,6 @@ std::string currentFolderOf(const forms::DriveListBox& drives, const std::string
         if ((d == "/" || cwd == d || base::startsWith(cwd, d + "/")) && d.size() >= holder.size()) holder = d;
     return holder == drive ? cwd : drive;
 }
-
-void warnUnlessPositive(forms::Runtime& rt, const forms::TextBox& box, const char* message) {
-    if (!box.text().empty() && base::Val(box.text()) <= 0) rt.MsgBox(message);
-}
-} // namespace
 
 Anim::Anim(App& a)
     : EffectDialog(a, "Anim", "Animations/Billboards/Slideshows", kind::Anim),
@@ -165,7 +163,7 @@ void Anim::Command1_Click() {
 
 void Anim::Dir1_Change() { base::tryStep([&] { File1.setPath(Dir1.path()); }); }
 
-void Anim::Drive1_Change() { openDrive(app, Drive1, Dir1, currentFolderOf(Drive1, Drive1.drive())); }
+void Anim::Drive1_Change() { openDrive(app, Drive1, Dir1, driveFolder(Drive1, Drive1.drive())); }
 
 void Anim::List_Click(forms::ListBox& list) {
     rows.select(list.listIndex());
@@ -222,8 +220,8 @@ FrameColumns Anim::columns() const {
 void Anim::Command2_Click() {
     DoneSpec spec;
     spec.checks = {
-        Check{[this] { return rows.count() == 0; }, NoFrames},
-        needAll({Text20, Text21}, NoSize, &Text20),
+        Check{[this] { return rows.count() == 0; }, AnimationNoImages},
+        needAll({Text20, Text21}, AnimationNoSize, &Text20),
     };
     spec.lines = animationTag([this] { return Text20.text(); }, [this] { return Text21.text(); }, {},
                               editorParams(columns(), Combo3, Text1));
@@ -235,10 +233,7 @@ void Anim::Command2_Click() {
         AnimationSaved = "yes";
         return true;
     };
-    spec.message = paragraphs(
-        "You will need to include the ZoderarEDER28.class file with your Web page in order for this applet to run.",
-        "All images, sound files, the HTML file with the animation applet HTML code and the ZoderarEDER28.class file "
-        "MUST reside in the same directory!");
+    spec.message = animationInformation();
     spec.classFiles = {AnimationClassFile};
     runDone(spec);
 }

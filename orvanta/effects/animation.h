@@ -8,6 +8,10 @@
 
 namespace orvanta::ui {
 
+// The folder a drive opens on in the animation dialogs: the folder the program was started in
+// when it lies on that drive, else the drive itself.
+std::string driveFolder(const forms::DriveListBox& drives, const std::string& drive);
+
 class Anim : public EffectDialog {
 public:
     explicit Anim(App& app);

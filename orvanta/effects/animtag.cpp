@@ -35,6 +35,13 @@ FrameColumns frameColumns(const std::vector<std::string>& frames, const std::vec
     return c;
 }
 
+std::string animationInformation() {
+    return paragraphs(
+        "You will need to include the ZoderarEDER28.class file with your Web page in order for this applet to run.",
+        "All images, sound files, the HTML file with the animation applet HTML code and the ZoderarEDER28.class file "
+        "MUST reside in the same directory!");
+}
+
 Line animationParam(std::string name, std::function<std::string()> value, std::function<bool()> when) {
     return paramLine(Shape::Upper, std::move(name), std::move(value), std::move(when));
 }

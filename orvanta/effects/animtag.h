@@ -10,6 +10,10 @@ namespace orvanta::effects {
 
 inline constexpr const char* AnimationClass = "ZoderarEDER28";
 inline constexpr const char* AnimationClassFile = "ZoderarEDER28.class";
+// Done's two stops and its information message, the same in the editor and the wizard.
+inline constexpr const char* AnimationNoImages = "You must enter an image into the Animation Image List.";
+inline constexpr const char* AnimationNoSize = "Applet width and height properties are required.  Please enter them.";
+std::string animationInformation();
 // Written once when any transition cell reads "Random".
 inline constexpr const char* AnimationTransitionList = "shutter|slidein(r)|slideout(r)|scroll(r)|expand(r)|overwrite|shrink(r)";
 

@@ -15,6 +15,7 @@
 #include "orvanta/core/ovmain.h"
 #include "orvanta/core/preview.h"
 #include "orvanta/effects/animation.h"
+#include "orvanta/effects/wizards.h"
 #include "orvanta/tests/fixture.h"
 
 namespace orvanta::testing {
@@ -259,6 +260,24 @@ TEST_F(Screens, DynamicButtonAndItsProperties) {
     props.Show();
     props.Combo5.setText("Arial");
     shoot(props, "orvanta-appletprops.png");
+}
+
+TEST_F(Screens, AnimationWizardPages) {
+    ui::AnimWizard& w = app->AnimWizard();
+    w.Show();
+    for (const char* n : {"intro.gif", "second.jpg", "third-frame-with-a-long-name.gif"}) w.rows.add(n);
+    shoot(w, "orvanta-animwizard-1.png");
+    w.showPage(2);
+    w.Text1.setText("250");
+    w.Combo2.setText("_blank");
+    w.Text3.setText("ding.au");
+    shoot(w, "orvanta-animwizard-2.png");
+    w.showPage(3);
+    w.Text20.setText("320");
+    w.Text21.setText("200");
+    w.Combo4.setText("Cyan  -                0,255,255");
+    w.Combo1.setText("Absmiddle");
+    shoot(w, "orvanta-animwizard-3.png");
 }
 
 } // namespace
