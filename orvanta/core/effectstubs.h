@@ -31,7 +31,6 @@ public:
         explicit Name(App& a) : EffectStub(a, #Name, Caption, Kind) {} \
     };
 
-ORVANTA_EFFECT_STUB(BBWizard, "Billboard Wizard", 3)
 ORVANTA_EFFECT_STUB(FadeMsg, "Fading Message", 13)
 ORVANTA_EFFECT_STUB(NavTicker, "Navigator Ticker", 14)
 ORVANTA_EFFECT_STUB(Pulldown, "Pulldown Menu", 15)

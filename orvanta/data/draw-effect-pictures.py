@@ -102,3 +102,21 @@ png("statusbar-example.png", 404, 60, statusbar)
 png("button-normal.png", 96, 32, button((192, 192, 192, 255), (0, 0, 0, 255), 0))
 png("button-over.png", 96, 32, button((255, 224, 96, 255), (0, 0, 128, 255), 0))
 png("button-clicked.png", 96, 32, button((160, 160, 160, 255), (128, 0, 0, 255), 1))
+
+
+# The billboard wizard's direction arrows: an arrow pointing right, turned for the other three.
+def arrow(turn):
+    def pixel(x, y):
+        px, py = x + 0.5 - 16, y + 0.5 - 16
+        for _ in range(turn):
+            px, py = py, -px
+        if (-13 <= px <= 2 and abs(py) <= 3.5) or (1 <= px <= 13 and abs(py) <= (13 - px) * 0.95):
+            return (32, 80, 192, 255)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+png("arrow-right.png", 32, 32, arrow(0))
+png("arrow-down.png", 32, 32, arrow(1))
+png("arrow-left.png", 32, 32, arrow(2))
+png("arrow-up.png", 32, 32, arrow(3))

@@ -14,8 +14,13 @@ using namespace effects;
 
 namespace {
 
-struct PageText { const char* heading; const char* guide; };
-constexpr PageText Pages[3] = {
+// An empty URL box, or one still reading the "http://" it starts with, links nowhere.
+std::string urlValue(std::string_view text) {
+    return text.empty() || text == "http://" ? std::string("null") : std::string(text);
+}
+} // namespace
+
+constexpr std::array<ImageWizard::PageText, 3> Pages{{
     {"Choose Animation Images",
      "Using the File/Directory boxes below, add the images to the Animation Image list on the left in the order you "
      "want them to appear in your animation.  You can move images in the list using the cut/copy/paste buttons below."},
@@ -25,47 +30,10 @@ constexpr PageText Pages[3] = {
     {"Set Applet Properties",
      "Set these applet settings for your animation.  The applet width and height properties are required in order "
      "for your animation to display correctly."},
-};
+}};
 
-// An empty URL box, or one still reading the "http://" it starts with, links nowhere.
-std::string urlValue(std::string_view text) {
-    return text.empty() || text == "http://" ? std::string("null") : std::string(text);
-}
-} // namespace
-
-AnimWizard::AnimWizard(App& a) : EffectDialog(a, "AnimWizard", "Animation Wizard", kind::AnimWizard) {
-    move(0, 0, 8160, 6480);
-    setOwnDialog(CommonDialog1);
-    captioned(Label11, nullptr, 120, 120, 7800, 330, "");
-    Label11.setFont(font("Arial", 12, true));
-    captioned(Label5, nullptr, 120, 480, 7800, 615, "");
-    Label5.setWordWrap(true);
-    for (forms::PictureBox* p : {&Picture1, &Picture2, &Picture5}) {
-        place(*p, nullptr, 120, 1200, 7800, 4800);
-        p->setBorderStyle(0);
-    }
-
-    // Page 1.
-    captioned(Label1, &Picture1, 0, 0, 2895, "Animation Image List:");
-    place(List1, &Picture1, 0, 255, 2895, 3315);
-    struct Tool { forms::SSCommand& button; const char* picture; const char* tip; };
-    int left = 0;
-    for (const Tool& t : {Tool{SSCommand1, "cut.png", "Cut"}, Tool{SSCommand2, "copy.png", "Copy"},
-                          Tool{SSCommand3, "paste.png", "Paste"}, Tool{SSCommand4, "delete.png", "Delete"}}) {
-        place(t.button, &Picture1, left, 3660, 480, 405);
-        t.button.setPicture(App::picture(t.picture));
-        t.button.setToolTipText(t.tip);
-        left += 600;
-    }
-    captioned(Command1, &Picture1, 3060, 255, 2280, 375, "<---  &Add to Image List");
-    captioned(Label2, &Picture1, 3060, 720, 2280, "Directory:");
-    place(Dir1, &Picture1, 3060, 975, 2280, 2595);
-    place(Drive1, &Picture1, 3060, 3660, 2280, 315);
-    captioned(Label3, &Picture1, 5460, 720, 2340, "Files:");
-    place(File1, &Picture1, 5460, 975, 2340, 3000);
-    File1.setPattern("*.jpg;*.gif");
-    captioned(Command7, &Picture1, 6480, 4320, 1320, 375, "&Next >>");
-
+AnimWizard::AnimWizard(App& a)
+    : ImageWizard(a, "AnimWizard", "Animation Wizard", kind::AnimWizard, "Animation Image List:", Pages) {
     // Page 2.
     place(Frame1, &Picture2, 0, 0, 7800, 975);
     Frame1.setCaption("Frame Delay");
@@ -114,19 +82,8 @@ AnimWizard::AnimWizard(App& a) : EffectDialog(a, "AnimWizard", "Animation Wizard
     place(Combo3, &Picture5, 5520, 2460, 1995, 315);
     captioned(Command4, &Picture5, 5040, 4320, 1320, 375, "<< &Previous");
     captioned(Command2, &Picture5, 6480, 4320, 1320, 375, "&Done");
-    Hiddentxt.setMultiLine(true);
-    Hiddentxt.setVisible(false);
 
     onLoad = [this] { Form_Load(); };
-    Command1.onClick = [this] { Command1_Click(); };
-    File1.onDblClick = [this] { Command1_Click(); };
-    Dir1.onChange = [this] { Dir1_Change(); };
-    Drive1.onChange = [this] { Drive1_Change(); };
-    List1.onClick = [this] { rows.select(List1.listIndex()); };
-    SSCommand1.onClick = [this] { SSCommand1_Click(); };
-    SSCommand2.onClick = [this] { SSCommand2_Click(); };
-    SSCommand3.onClick = [this] { SSCommand3_Click(); };
-    SSCommand4.onClick = [this] { SSCommand4_Click(); };
     Command7.onClick = [this] { showPage(2); };
     Command5.onClick = [this] { showPage(1); };
     Command6.onClick = [this] { showPage(3); };
@@ -137,11 +94,7 @@ AnimWizard::AnimWizard(App& a) : EffectDialog(a, "AnimWizard", "Animation Wizard
 }
 
 void AnimWizard::Form_Load() {
-    placeAndReset();
-    app.handoff.UserFileCount = 0;
-    base::tryStep([&] { Drive1.setDrive(app.path()); });
-    base::tryStep([&] { Dir1.setPath(app.path()); });
-    base::tryStep([&] { File1.setPath(Dir1.path()); });
+    loadImagePage();
     fill(Combo1, Alignments);
     fill(Combo2, Targets);
     fill(Combo3, Loops);
@@ -150,44 +103,6 @@ void AnimWizard::Form_Load() {
     Text2.setText("http://");
     showPage(1);
 }
-
-void AnimWizard::showPage(int page) {
-    page_ = page;
-    Picture1.setVisible(page == 1);
-    Picture2.setVisible(page == 2);
-    Picture5.setVisible(page == 3);
-    Label11.setCaption(Pages[page - 1].heading);
-    Label5.setCaption(Pages[page - 1].guide);
-}
-
-void AnimWizard::Command1_Click() {
-    const std::string name = File1.fileName();
-    if (name.empty()) return;
-    rows.add(name);
-    app.handoff.addUserFile(name, base::joinPath(Dir1.path(), name));
-}
-
-void AnimWizard::Dir1_Change() { base::tryStep([&] { File1.setPath(Dir1.path()); }); }
-
-void AnimWizard::Drive1_Change() { openDrive(app, Drive1, Dir1, driveFolder(Drive1, Drive1.drive())); }
-
-void AnimWizard::SSCommand1_Click() {
-    if (const auto name = rows.cut()) {
-        runtime().clearClipboard();
-        runtime().setClipboardText(*name);
-    }
-}
-
-void AnimWizard::SSCommand2_Click() {
-    if (const auto name = rows.selectedName()) {
-        runtime().clearClipboard();
-        runtime().setClipboardText(*name);
-    }
-}
-
-void AnimWizard::SSCommand3_Click() { rows.paste(runtime().clipboardText()); }
-
-void AnimWizard::SSCommand4_Click() { rows.cut(); }
 
 void AnimWizard::Command3_Click() {
     const auto chosen = chooseFile(CommonDialog1, SoundFilter);

@@ -1,38 +1,14 @@
 // The animation wizard: its three pages, the image list, the sound browse, and the animation
 // applet tag its Done writes.
 #include <functional>
-#include "orvanta/effects/wizards.h"
-#include "orvanta/tests/anim_fixture.h"
+#include "orvanta/tests/wizard_fixture.h"
 
 namespace orvanta::testing {
 namespace {
 
-class AnimWizardTest : public AnimTest {
+class AnimWizardTest : public WizardTest {
 protected:
-    ui::AnimWizard& wizard() {
-        ui::AnimWizard& w = app->AnimWizard();
-        if (!w.visible()) w.Show();
-        w.Dir1.setPath(pics);
-        return w;
-    }
-    void add(ui::AnimWizard& w, const std::string& name) {
-        const auto& items = w.File1.items();
-        const auto it = std::find(items.begin(), items.end(), name);
-        ASSERT_NE(it, items.end()) << name;
-        driver.select(w.File1, static_cast<int>(it - items.begin()));
-        driver.click(w.Command1);
-    }
-    void pick(forms::ComboBox& box, const std::string& item) {
-        const auto& items = box.items();
-        const auto it = std::find(items.begin(), items.end(), item);
-        ASSERT_NE(it, items.end()) << item;
-        driver.select(box, static_cast<int>(it - items.begin()));
-    }
-    static void replace(forms::testing::Driver& driver, forms::TextBox& box, const std::string& text) {
-        driver.selectText(box, 0, box.text().size());
-        if (text.empty()) driver.type(box, "\b");
-        else driver.type(box, text);
-    }
+    ui::AnimWizard& wizard() { return showWizard(app->AnimWizard); }
     // The three images a.gif, b.gif, c.gif and a size of 100 by 50, left on page 3.
     void threeImagesSized(ui::AnimWizard& w) {
         for (const char* n : {"a.gif", "b.gif", "c.gif"}) add(w, n);
@@ -40,9 +16,6 @@ protected:
         driver.click(w.Command6);
         driver.type(w.Text20, "100");
         driver.type(w.Text21, "50");
-    }
-    std::vector<int> shown(ui::AnimWizard& w) {
-        return {w.Picture1.visible(), w.Picture2.visible(), w.Picture5.visible()};
     }
 };
 

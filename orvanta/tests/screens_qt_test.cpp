@@ -280,5 +280,26 @@ TEST_F(Screens, AnimationWizardPages) {
     shoot(w, "orvanta-animwizard-3.png");
 }
 
+TEST_F(Screens, BillboardWizardPages) {
+    ui::BBWizard& w = app->BBWizard();
+    w.Show();
+    for (const char* n : {"sale.gif", "new-range.jpg", "contact.gif"}) w.rows.add(n);
+    shoot(w, "orvanta-bbwizard-1.png");
+    w.Command7_Click();
+    w.Text2.setText("http://orvanta.example.org/sale.html");
+    w.Combo3.setText("_blank");
+    w.Combo1.setText("From left to right");
+    w.Combo1_Change();
+    shoot(w, "orvanta-bbwizard-2.png");
+    w.showPage(3);
+    w.Text20.setText("468");
+    w.Text21.setText("60");
+    w.Text1.setText("2");
+    w.Label16.setBackColor(0x0080FF);
+    w.Label16.setCaption("");
+    w.Combo4.setText("255,128,0");
+    shoot(w, "orvanta-bbwizard-3.png");
+}
+
 } // namespace
 } // namespace orvanta::testing
