@@ -152,21 +152,19 @@ void BBWizard::Command7_Click() {
     showImageLabels();
 }
 
-void BBWizard::Command6_Click() {
+void BBWizard::Command6_Click() { stepImage(+1); }
+
+void BBWizard::Command5_Click() { stepImage(-1); }
+
+// Leaves the image shown on page 2 for the next (+1) or the one before (-1): past the last one
+// is page 3, before the first page 1.
+void BBWizard::stepImage(int by) {
     storeImage();
-    ++CurrentImage;
+    CurrentImage += by;
     if (CurrentImage >= ImageCount) {
         showPage(3);
         return;
     }
-    showImageLabels();
-    base::tryStep([&] { Text2.SetFocus(); });
-    showStored();
-}
-
-void BBWizard::Command5_Click() {
-    storeImage();
-    --CurrentImage;
     if (CurrentImage < 0) {
         CurrentImage = 0;
         showPage(1);

@@ -162,6 +162,7 @@ protected:
 
 private:
     void storeImage();
+    void stepImage(int by);
     void showImageLabels();
     void showStored();
 };
