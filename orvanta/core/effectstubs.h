@@ -8,6 +8,7 @@
 #include "orvanta/effects/clocksound.h"
 #include "orvanta/effects/dynamicbutton.h"
 #include "orvanta/effects/effectdialog.h"
+#include "orvanta/effects/fademsg.h"
 #include "orvanta/effects/imageeffects.h"
 #include "orvanta/effects/scriptpages.h"
 #include "orvanta/effects/textapplets.h"
@@ -31,7 +32,6 @@ public:
         explicit Name(App& a) : EffectStub(a, #Name, Caption, Kind) {} \
     };
 
-ORVANTA_EFFECT_STUB(FadeMsg, "Fading Message", 13)
 ORVANTA_EFFECT_STUB(NavTicker, "Navigator Ticker", 14)
 ORVANTA_EFFECT_STUB(Pulldown, "Pulldown Menu", 15)
 

@@ -33,3 +33,10 @@ inline constexpr const char* AnimationDocumentation =
     "Documentation found at: https://orvanta.example.org/applets/animation.html";
 
 } // namespace orvanta::effects
+
+namespace orvanta::effects {
+
+inline constexpr const char* FadeNotice =
+    "Fading text applet, free to use on any page. Credits: the Orvanta Project, https://orvanta.example.org/";
+
+} // namespace orvanta::effects

@@ -301,5 +301,18 @@ TEST_F(Screens, BillboardWizardPages) {
     shoot(w, "orvanta-bbwizard-3.png");
 }
 
+TEST_F(Screens, FadingMessageBothPages) {
+    ui::FadeMsg& fade = app->FadeMsg();
+    fade.Show();
+    fade.Text2.setText("300");
+    fade.Text3.setText("40");
+    shoot(fade, "orvanta-fademsg-settings.png");
+    fade.Command7_Click();
+    fade.Text5.setText("Welcome to my page");
+    fade.Text6.setText("welcome.html");
+    shoot(fade, "orvanta-fademsg-item.png");
+    fade.Unload();
+}
+
 } // namespace
 } // namespace orvanta::testing
