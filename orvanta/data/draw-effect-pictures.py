@@ -120,3 +120,23 @@ png("arrow-right.png", 32, 32, arrow(0))
 png("arrow-down.png", 32, 32, arrow(1))
 png("arrow-left.png", 32, 32, arrow(2))
 png("arrow-up.png", 32, 32, arrow(3))
+
+
+def ticker(x, y):
+    # A black band with a 3D rim and a line of "words" scrolling through it, one underlined as a link.
+    w, h = 380, 30
+    if x < 2 or y < 2:
+        return (128, 128, 128, 255)
+    if x >= w - 2 or y >= h - 2:
+        return (255, 255, 255, 255)
+    words = [(10, 42), (58, 30), (96, 54), (162, 38), (212, 60), (284, 34), (330, 40)]
+    for i, (start, length) in enumerate(words):
+        if start <= x < start + length:
+            if 11 <= y < 19 and (x - start) % 7 < 5:
+                return (96, 160, 255, 255) if i == 3 else (255, 255, 255, 255)
+            if i == 3 and y == 21:
+                return (96, 160, 255, 255)
+    return (0, 0, 0, 255)
+
+
+png("ticker-example.png", 380, 30, ticker)

@@ -40,3 +40,10 @@ inline constexpr const char* FadeNotice =
     "Fading text applet, free to use on any page. Credits: the Orvanta Project, https://orvanta.example.org/";
 
 } // namespace orvanta::effects
+
+namespace orvanta::effects {
+
+inline constexpr const char* TickerCourtesy =
+    "Ticker applet, free to use on any page. Courtesy of the Orvanta Project, https://orvanta.example.org/";
+
+} // namespace orvanta::effects

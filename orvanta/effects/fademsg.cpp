@@ -1,5 +1,4 @@
 #include "orvanta/effects/fademsg.h"
-#include "base/error.h"
 #include "orvanta/app.h"
 #include "orvanta/effects/credits.h"
 #include "orvanta/effects/layout.h"
@@ -9,8 +8,6 @@ namespace orvanta::ui {
 using namespace effects;
 
 namespace {
-constexpr const char* SizesRequired = "Applet width and height properties are required.  Please enter them.";
-constexpr const char* MessageRequired = "You must enter text for your message.";
 
 std::string orDefault(const std::string& text, const std::string& fallback) { return text.empty() ? fallback : text; }
 } // namespace
@@ -117,13 +114,8 @@ void FadeMsg::Form_Load() {
 std::string FadeMsg::defaultFont() const { return orDefault(trimmed(Combo1.text()), "Arial"); }
 
 void FadeMsg::Command7_Click() {
-    if (Text2.text().empty() || Text3.text().empty()) {
-        runtime().MsgBox(SizesRequired);
-        base::tryStep([&] { Text2.SetFocus(); });
-        return;
-    }
+    if (!items.leaveSettings(Text2, Text3)) return;
     margin_ = orDefault(Text1.text(), "10");
-    items.showItemPage();
 }
 
 void FadeMsg::Command1_Click() {

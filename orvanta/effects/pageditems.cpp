@@ -20,11 +20,13 @@ void PagedItemEditor::reset() {
     setCaption();
 }
 
-void PagedItemEditor::showItemPage() {
+bool PagedItemEditor::leaveSettings(Box width, Box height) {
+    if (!check({needAll({width, height}, SizesRequired, &width.control())})) return false;
     if (cfg_.settings) cfg_.settings->setVisible(false);
     cfg_.items->setVisible(true);
     current_ = 0;
     setCaption();
+    return true;
 }
 
 bool PagedItemEditor::check(const std::vector<Check>& checks) {

@@ -11,6 +11,9 @@
 
 namespace orvanta::effects {
 
+inline constexpr const char* SizesRequired = "Applet width and height properties are required.  Please enter them.";
+inline constexpr const char* MessageRequired = "You must enter text for your message.";
+
 class PagedItemEditor {
 public:
     static constexpr int Slots = 11;
@@ -38,8 +41,9 @@ public:
 
     // The form's load: slots empty, one item page opened, the first page shown.
     void reset();
-    // The settings page's Next, once its own checks passed: item 1 on screen.
-    void showItemPage();
+    // The settings page's Next: both size boxes must hold text (else the message, the focus to the
+    // width box, false); then item 1 is on screen.
+    bool leaveSettings(Box width, Box height);
     void next();
     void previous();
     // Done's first steps: false when a required field stopped it; else the page is stored.

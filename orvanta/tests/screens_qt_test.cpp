@@ -314,5 +314,18 @@ TEST_F(Screens, FadingMessageBothPages) {
     fade.Unload();
 }
 
+TEST_F(Screens, NavigatorTickerBothPages) {
+    ui::NavTicker& ticker = app->NavTicker();
+    ticker.Show();
+    ticker.Text5.setText("400");
+    ticker.Text4.setText("24");
+    shoot(ticker, "orvanta-navticker-settings.png");
+    ticker.Command2.onClick();
+    ticker.Text1.setText("Hot news from our shop");
+    ticker.Text2.setText("news.html");
+    shoot(ticker, "orvanta-navticker-item.png");
+    ticker.Unload();
+}
+
 } // namespace
 } // namespace orvanta::testing
