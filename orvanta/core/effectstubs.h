@@ -12,6 +12,7 @@
 #include "orvanta/effects/imageeffects.h"
 #include "orvanta/effects/scriptpages.h"
 #include "orvanta/effects/navticker.h"
+#include "orvanta/effects/pulldown.h"
 #include "orvanta/effects/textapplets.h"
 #include "orvanta/effects/typewriter.h"
 #include "orvanta/effects/wizards.h"
@@ -33,7 +34,6 @@ public:
         explicit Name(App& a) : EffectStub(a, #Name, Caption, Kind) {} \
     };
 
-ORVANTA_EFFECT_STUB(Pulldown, "Pulldown Menu", 15)
 
 #undef ORVANTA_EFFECT_STUB
 

@@ -282,8 +282,6 @@ void Preview::SSCommand5_Click() {
     App& program = app;
     Unload();
     HandOffState& h = program.handoff;
-    // The pulldown dialog shows again the last item it stored; it never goes below item 0.
-    if (h.AppletKind == kind::Pulldown) h.CurrentItem = HandOffState::itemInBounds(h.CurrentItem - 1);
     if (forms::Form* dialog = program.effectForm(h.AppletKind)) dialog->Show(false);
 }
 

@@ -140,3 +140,27 @@ def ticker(x, y):
 
 
 png("ticker-example.png", 380, 30, ticker)
+
+
+def pulldown(x, y):
+    # A drop-down list showing one entry, its arrow button, and a "Go to" button beside it.
+    if 4 <= y < 26 and 4 <= x < 184:
+        if y in (4, 25) or x in (4, 183) or x == 164:
+            return (96, 96, 96, 255)
+        if x > 164:
+            if abs(x - 174) <= (19 - y) * 1.2 and 12 <= y <= 18:
+                return (0, 0, 0, 255)
+            return (208, 208, 208, 255)
+        if 11 <= y < 19 and 12 <= x < 120 and (x - 12) % 9 < 7:
+            return (0, 0, 128, 255)
+        return (255, 255, 255, 255)
+    if 4 <= y < 26 and 196 <= x < 256:
+        if y in (4, 25) or x in (196, 255):
+            return (64, 64, 64, 255)
+        if 11 <= y < 19 and 210 <= x < 242 and (x - 210) % 9 < 7:
+            return (0, 0, 0, 255)
+        return (216, 216, 216, 255)
+    return (0, 0, 0, 0)
+
+
+png("pulldown.png", 260, 30, pulldown)

@@ -39,6 +39,19 @@ bool PagedItemEditor::check(const std::vector<Check>& checks) {
     return true;
 }
 
+bool PagedItemEditor::checkAndStore(const std::vector<Check>& checks) {
+    if (!cfg_.storeAsChecked) {
+        if (!check(checks)) return false;
+        store(false);
+        return true;
+    }
+    for (std::size_t f = 0; f < cfg_.fields.size(); ++f) {
+        if (f < checks.size() && !check({checks[f]})) return false;
+        slots_[f][current_] = cfg_.fields[f].store(cfg_.fields[f].box.text());
+    }
+    return true;
+}
+
 void PagedItemEditor::store(bool keepTextWhenEmpty) {
     for (std::size_t f = 0; f < cfg_.fields.size(); ++f) {
         const Field& field = cfg_.fields[f];
@@ -65,8 +78,7 @@ void PagedItemEditor::moveTo(int item) {
 }
 
 void PagedItemEditor::next() {
-    if (!check(cfg_.required)) return;
-    store(false);
+    if (!checkAndStore(cfg_.required)) return;
     if (current_ == MaxItems - 1) {
         cfg_.next->setEnabled(false);
         return;
@@ -78,8 +90,7 @@ void PagedItemEditor::next() {
 void PagedItemEditor::previous() {
     cfg_.next->setEnabled(true);
     if (cfg_.checkAtPrevious) {
-        if (!check(cfg_.required)) return;
-        store(false);
+        if (!checkAndStore(cfg_.required)) return;
     } else {
         store(true);
     }
@@ -94,9 +105,7 @@ void PagedItemEditor::previous() {
 }
 
 bool PagedItemEditor::storeForDone() {
-    if (!check(cfg_.requiredAtDone)) return false;
-    store(false);
-    return true;
+    return checkAndStore(cfg_.requiredAtDone);
 }
 
 } // namespace orvanta::effects

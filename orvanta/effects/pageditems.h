@@ -35,6 +35,9 @@ public:
         std::vector<Check> requiredAtDone;
         bool checkAtPrevious = false;
         std::vector<Box> emptiedOnMove;          // emptied before an item is loaded
+        // Each required check guards the field of its index, and the fields before a failing
+        // check stay stored (the pulldown menu keeps an entry's text when its URL is missing).
+        bool storeAsChecked = false;
     };
 
     explicit PagedItemEditor(Config config) : cfg_(std::move(config)) {}
@@ -55,6 +58,7 @@ public:
 
 private:
     bool check(const std::vector<Check>& checks);
+    bool checkAndStore(const std::vector<Check>& checks);
     void store(bool keepTextWhenEmpty);
     void load(int item);
     void moveTo(int item);

@@ -264,18 +264,15 @@ TEST_F(OrvantaTest, EditAppletShowsTheHiddenDialogAgainNotModally) {
     }
 }
 
-TEST_F(OrvantaTest, EditAppletOfThePulldownMenuGoesBackOneItemAndNeverBelowTheFirst) {
-    struct Case { int currentItem; int expected; };
-    const Case cases[] = {{3, 2}, {11, 10}, {1, 0}, {0, 0}, {-4, 0}};
-    for (const Case& c : cases) {
-        auto& pulldown = app->Pulldown();
-        app->handoff.CurrentItem = static_cast<std::int16_t>(c.currentItem);
-        done(pulldown, kind::Pulldown, "<HTML>", [&](ui::Preview& p) { driver.click(p.SSCommand5); });
-        EXPECT_EQ(app->handoff.CurrentItem, c.expected) << c.currentItem;
-        EXPECT_TRUE(pulldown.visible());
-        EXPECT_FALSE(pulldown.isModal());
-        pulldown.Hide();
-    }
+// The paged dialogs keep their own current item: Edit Applet only shows the dialog again.
+TEST_F(OrvantaTest, EditAppletOfThePulldownMenuLeavesTheItemsAlone) {
+    auto& pulldown = app->Pulldown();
+    app->handoff.CurrentItem = 3;
+    done(pulldown, kind::Pulldown, "<HTML>", [&](ui::Preview& p) { driver.click(p.SSCommand5); });
+    EXPECT_EQ(app->handoff.CurrentItem, 3);
+    EXPECT_TRUE(pulldown.visible());
+    EXPECT_FALSE(pulldown.isModal());
+    EXPECT_EQ(pulldown.Label6.caption(), "Menu item 1");
 }
 
 TEST_F(OrvantaTest, EditAppletLeavesCurrentItemAloneForOtherEffects) {

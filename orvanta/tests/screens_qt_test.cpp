@@ -327,5 +327,14 @@ TEST_F(Screens, NavigatorTickerBothPages) {
     ticker.Unload();
 }
 
+TEST_F(Screens, PulldownMenu) {
+    ui::Pulldown& menu = app->Pulldown();
+    menu.Show();
+    menu.Text1.setText("Our products");
+    menu.Text2.setText("products.html");
+    shoot(menu, "orvanta-pulldown.png");
+    menu.Unload();
+}
+
 } // namespace
 } // namespace orvanta::testing
