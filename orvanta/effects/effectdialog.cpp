@@ -111,4 +111,23 @@ void EffectDialog::makeButtonRow(forms::CommandButton& help, forms::CommandButto
     done.setCaption("&Done");
 }
 
+void EffectDialog::makeItemButtonRow(forms::Control& page, forms::Label& caption, forms::CommandButton& help,
+                                     forms::CommandButton& previous, forms::CommandButton& next,
+                                     forms::CommandButton& done, int top, int right) {
+    caption.setFont({"MS Sans Serif", 12, true});
+    const auto put = [&](forms::Control& c, int left, int t, int width, int height) {
+        c.setContainer(&page);
+        c.move(left, t, width, height);
+    };
+    put(caption, 120, top + 30, 2000, 330);
+    put(help, right - 4380, top, 360, 360);
+    makeHelpButton(help);
+    put(previous, right - 3495, top, 1095, 375);
+    previous.setCaption("<< &Previous");
+    put(next, right - 2295, top, 1095, 375);
+    next.setCaption("&Next >>");
+    put(done, right - 1095, top, 1095, 375);
+    done.setCaption("&Done");
+}
+
 } // namespace orvanta::ui

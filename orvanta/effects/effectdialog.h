@@ -74,6 +74,11 @@ protected:
     // The bottom row most dialogs share, at `top`: the help button at the left, then "&Cancel"
     // and "&Done" at the right. Done's Click is the dialog's own.
     void makeButtonRow(forms::CommandButton& help, forms::CommandButton& cancel, forms::CommandButton& done, int top);
+    // The bottom row of a paged dialog's item page, at `top`, ending at `right`: the item caption
+    // (12-point bold) at the left, then the help button, "<< &Previous", "&Next >>" and "&Done".
+    void makeItemButtonRow(forms::Control& page, forms::Label& caption, forms::CommandButton& help,
+                           forms::CommandButton& previous, forms::CommandButton& next, forms::CommandButton& done,
+                           int top, int right);
     // The common dialog a row names: the dialog's own (set with setOwnDialog), else the main
     // window's.
     forms::CommonDialog& dialogFor(Dialog which);

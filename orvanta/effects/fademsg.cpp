@@ -81,13 +81,7 @@ FadeMsg::FadeMsg(App& a)
     labelled(Label20, "Pause (milliseconds):", Text4, &Frame3, 120, 2040, 1700, 735);
     captioned(Label21, &Frame3, 2720, 2085, 2800, "Default is 2000 (2 seconds)");
     labelled(Label22, "URL to link to:", Text6, &Frame3, 120, 2460, 1700, 4580);
-    Label6.setFont({"MS Sans Serif", 12, true});
-    place(Label6, &Picture2, 120, 3930, 2000, 330);
-    place(SSCommand2, &Picture2, 2280, 3900, 360, 360);
-    makeHelpButton(SSCommand2);
-    captioned(Command5, &Picture2, 3285, 3900, 1095, 375, "<< &Previous");
-    captioned(Command6, &Picture2, 4485, 3900, 1095, 375, "&Next >>");
-    captioned(Command1, &Picture2, 5685, 3900, 1095, 375, "&Done");
+    makeItemButtonRow(Picture2, Label6, SSCommand2, Command5, Command6, Command1, 3900, 6780);
 
     Hiddentxt.setVisible(false);
     Hiddentxt.setMultiLine(true);

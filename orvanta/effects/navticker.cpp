@@ -73,13 +73,7 @@ NavTicker::NavTicker(App& a)
     captioned(Label19, &Frame1, 120, 1000, 6000, "When user clicks on ticker text load this Web page (URL):");
     place(Text2, &Frame1, 120, 1270, 6180, 315);
     labelled(Label20, "Frame to Target (optional):", Combo1, &Frame1, 120, 1800, 2200, 2400);
-    Label6.setFont({"MS Sans Serif", 12, true});
-    place(Label6, &Picture2, 120, 3660, 2000, 330);
-    place(SSCommand2, &Picture2, 2160, 3630, 360, 360);
-    makeHelpButton(SSCommand2);
-    captioned(Command5, &Picture2, 3045, 3630, 1095, 375, "<< &Previous");
-    captioned(Command6, &Picture2, 4245, 3630, 1095, 375, "&Next >>");
-    captioned(Command1, &Picture2, 5445, 3630, 1095, 375, "&Done");
+    makeItemButtonRow(Picture2, Label6, SSCommand2, Command5, Command6, Command1, 3630, 6540);
 
     Hiddentxt.setVisible(false);
     Hiddentxt.setMultiLine(true);

@@ -45,13 +45,7 @@ Pulldown::Pulldown(App& a)
     place(Text2, &Frame1, 120, 1440, 6180, 315);
     captioned(Label3, &Frame1, 120, 1890, 6180, "Frame to Target (optional, only one target can be specified):");
     place(Combo1, &Frame1, 120, 2160, 2400, 315);
-    Label6.setFont({"MS Sans Serif", 12, true});
-    place(Label6, &Picture2, 120, 2850, 2000, 330);
-    place(SSCommand1, &Picture2, 2160, 2820, 360, 360);
-    makeHelpButton(SSCommand1);
-    captioned(Command5, &Picture2, 3045, 2820, 1095, 375, "<< &Previous");
-    captioned(Command6, &Picture2, 4245, 2820, 1095, 375, "&Next >>");
-    captioned(Command1, &Picture2, 5445, 2820, 1095, 375, "&Done");
+    makeItemButtonRow(Picture2, Label6, SSCommand1, Command5, Command6, Command1, 2820, 6540);
 
     onLoad = [this] { Form_Load(); };
     Command6.onClick = [this] { items.next(); };
