@@ -109,6 +109,9 @@ public:
     forms::FormRef<ui::EMBEDITEM> EMBEDITEM = ui::EMBEDITEMRef(*this);
     forms::FormRef<ui::Applet> Applet = ui::AppletRef(*this);
     forms::FormRef<ui::Parametr> Parametr = ui::ParametrRef(*this);
+    forms::FormRef<ui::Bulleted> Bulleted = ui::BulletedRef(*this);
+    forms::FormRef<ui::Numbered> Numbered = ui::NumberedRef(*this);
+    forms::FormRef<ui::Descriptive> Descriptive = ui::DescriptiveRef(*this);
 
     // The program folder (App.Path) and the path of one of the program's own pictures.
     std::string path() const;

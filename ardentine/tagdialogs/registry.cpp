@@ -5,6 +5,7 @@
 #include "ardentine/tagdialogs/elements.h"
 #include "ardentine/tagdialogs/hyperlink.h"
 #include "ardentine/tagdialogs/linkgraph.h"
+#include "ardentine/tagdialogs/lists.h"
 #include "base/error.h"
 #include "ardentine/tagdialogs/tagdialogs.h"
 
@@ -32,6 +33,9 @@ TagDialogOpener RegisteredTagDialog(std::string_view form) {
         {"EMBEDITEM", showModal<&App::EMBEDITEM>},
         {"Applet", showModal<&App::Applet>},
         {"Parametr", showModal<&App::Parametr>},
+        {"Bulleted", showModal<&App::Bulleted>},
+        {"Numbered", showModal<&App::Numbered>},
+        {"Descriptive", showModal<&App::Descriptive>},
     };
     for (const auto& [name, open] : dialogs)
         if (name == form) return open;

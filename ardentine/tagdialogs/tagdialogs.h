@@ -25,6 +25,9 @@ class Marquee;
 class EMBEDITEM;
 class Applet;
 class Parametr;
+class Bulleted;
+class Numbered;
+class Descriptive;
 forms::FormRef<LinkGraph> LinkGraphRef(App& app);
 forms::FormRef<Video> VideoRef(App& app);
 forms::FormRef<BGCOLOR> BGCOLORRef(App& app);
@@ -39,6 +42,9 @@ forms::FormRef<Marquee> MarqueeRef(App& app);
 forms::FormRef<EMBEDITEM> EMBEDITEMRef(App& app);
 forms::FormRef<Applet> AppletRef(App& app);
 forms::FormRef<Parametr> ParametrRef(App& app);
+forms::FormRef<Bulleted> BulletedRef(App& app);
+forms::FormRef<Numbered> NumberedRef(App& app);
+forms::FormRef<Descriptive> DescriptiveRef(App& app);
 } // namespace ui
 
 // The image's attribute texts that the two image dialogs and Edit Tag hand to InsertImage. Each
