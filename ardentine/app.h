@@ -112,6 +112,7 @@ public:
     forms::FormRef<ui::Bulleted> Bulleted = ui::BulletedRef(*this);
     forms::FormRef<ui::Numbered> Numbered = ui::NumberedRef(*this);
     forms::FormRef<ui::Descriptive> Descriptive = ui::DescriptiveRef(*this);
+    forms::FormRef<ui::FormatChar> FormatChar = ui::FormatCharRef(*this);
 
     // The program folder (App.Path) and the path of one of the program's own pictures.
     std::string path() const;

@@ -3,6 +3,7 @@
 #include "ardentine/app.h"
 #include "ardentine/tagdialogs/applet.h"
 #include "ardentine/tagdialogs/elements.h"
+#include "ardentine/tagdialogs/formatchar.h"
 #include "ardentine/tagdialogs/hyperlink.h"
 #include "ardentine/tagdialogs/linkgraph.h"
 #include "ardentine/tagdialogs/lists.h"
@@ -36,6 +37,7 @@ TagDialogOpener RegisteredTagDialog(std::string_view form) {
         {"Bulleted", showModal<&App::Bulleted>},
         {"Numbered", showModal<&App::Numbered>},
         {"Descriptive", showModal<&App::Descriptive>},
+        {"FormatChar", showModal<&App::FormatChar>},
     };
     for (const auto& [name, open] : dialogs)
         if (name == form) return open;

@@ -28,6 +28,7 @@ class Parametr;
 class Bulleted;
 class Numbered;
 class Descriptive;
+class FormatChar;
 forms::FormRef<LinkGraph> LinkGraphRef(App& app);
 forms::FormRef<Video> VideoRef(App& app);
 forms::FormRef<BGCOLOR> BGCOLORRef(App& app);
@@ -45,6 +46,7 @@ forms::FormRef<Parametr> ParametrRef(App& app);
 forms::FormRef<Bulleted> BulletedRef(App& app);
 forms::FormRef<Numbered> NumberedRef(App& app);
 forms::FormRef<Descriptive> DescriptiveRef(App& app);
+forms::FormRef<FormatChar> FormatCharRef(App& app);
 } // namespace ui
 
 // The image's attribute texts that the two image dialogs and Edit Tag hand to InsertImage. Each
