@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "ardentine/builders/tableproperties.h"
+#include "ardentine/builders/tablestate.h"
 #include "ardentine/editor/browserpreview.h"
 #include "ardentine/editor/dialogsupport.h"
 #include "ardentine/editor/documentfiles.h"
@@ -113,6 +115,9 @@ public:
     forms::FormRef<ui::Numbered> Numbered = ui::NumberedRef(*this);
     forms::FormRef<ui::Descriptive> Descriptive = ui::DescriptiveRef(*this);
     forms::FormRef<ui::FormatChar> FormatChar = ui::FormatCharRef(*this);
+    // --- builders
+    builders::TableBuilder tables;
+    forms::FormRef<ui::TableSizeForm> TableSizeForm = ui::TableSizeFormRef(*this);
 
     // The program folder (App.Path) and the path of one of the program's own pictures.
     std::string path() const;

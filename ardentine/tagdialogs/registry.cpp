@@ -38,6 +38,7 @@ TagDialogOpener RegisteredTagDialog(std::string_view form) {
         {"Numbered", showModal<&App::Numbered>},
         {"Descriptive", showModal<&App::Descriptive>},
         {"FormatChar", showModal<&App::FormatChar>},
+        {"TableSizeForm", showModal<&App::TableSizeForm>},
     };
     for (const auto& [name, open] : dialogs)
         if (name == form) return open;
