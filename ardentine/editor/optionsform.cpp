@@ -487,7 +487,7 @@ void CustomMenufrm::Form_Load() {
         {&SSCheck1, &s.MenuHtml3}, {&SSCheck2, &s.MenuStructure}, {&SSCheck5, &s.MenuAnchors},
         {&SSCheck7, &s.MenuForms}, {&SSCheck8, &s.MenuTables},    {&SSCheck9, &s.MenuNetscape},
         {&SSCheck10, &s.MenuIE},   {&SSCheck11, &s.MenuJava}};
-    for (const auto& [box, value] : boxes) tryStep([&] { box->setValue(*value == "off" ? 0 : 1); });
+    for (const auto& entry : boxes) tryStep([&] { entry.first->setValue(*entry.second == "off" ? 0 : 1); });
 }
 
 void CustomMenufrm::Command1_Click() {
