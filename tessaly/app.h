@@ -72,6 +72,17 @@ struct ModFileManagement {
     std::vector<ui::frmEditor*> gEditors;
 };
 
+// modTags: the tag library in use (a new one each time the library file is read), and a stand-in
+// for the font dialog where no such dialog can be shown (tests): it fills in the choices.
+class App;
+class clsScript;
+struct FontChoice;
+enum class FontDialogUse;
+struct ModTags {
+    std::shared_ptr<clsScript> gScript;
+    std::function<void(App&, FontChoice&, FontDialogUse)> fontDialog;
+};
+
 // The dispatcher's module flag: set by "miReplace", read by the document windows.
 struct ModDispatch {
     bool gbFindActive = false;
@@ -100,6 +111,7 @@ public:
     ModMenus modMenus;
     ModFileManagement modFileManagement;
     ModDispatch modDispatch;
+    ModTags modTags;
 
     // Set when an error box was answered Abort: the program ends at once, nothing more runs and
     // nothing is saved.

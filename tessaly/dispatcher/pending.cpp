@@ -11,11 +11,6 @@ namespace {
 void note(App& app, const std::string& call) { app.modDispatch.pendingCalls.push_back(call); }
 } // namespace
 
-void InsertTag(App& app, const std::string& moniker) { note(app, "InsertTag(" + moniker + ")"); }
-void InsertLibraryTag(App& app, const std::string& key) { note(app, "clsHtmlTag.InsertTag(" + key + ")"); }
-void ChooseEditorFont(App& app) { note(app, "ChooseEditorFont()"); }
-void gInsertTessaly(App& app) { note(app, "gInsertTessaly()"); }
-void ReadScript(App& app) { note(app, "ReadScript()"); }
 void gTestPage(App& app, int browser) { note(app, "gTestPage(" + std::to_string(browser) + ")"); }
 void LaunchFormDes(App& app, const std::string& script) { note(app, "LaunchFormDes(" + script + ")"); }
 void LaunchVelleton(App& app) { note(app, "LaunchVelleton()"); }
@@ -36,11 +31,9 @@ void ShowQuickStart(App& app) { ShowDialog(app, "frmQuickStart"); }
 const std::vector<std::string>& PendingTools() {
     static const std::vector<std::string> tools = [] {
         std::vector<std::string> t = {
-            // tags and colouring
-            "miTagsCombo", "miMetaName", "miMetaKeywords", "miEmbed", "miComment", "miHorizontalRule", "miPre",
-            "miWebTVTags", "miLinks", "miImageGallery", "miList", "miParagraph", "miBreak",
-            "miCenter", "miBold", "miItalic", "miUnderline", "miStrike", "miFontFace", "miFontColor", "miTessaly",
-            "miQuickStart", "miHead", "miTitle", "miLeft", "miRight", "miColor", "miMailTo", "miKeyboard",
+            // tag dialogs
+            "miComment", "miHorizontalRule", "miWebTVTags", "miLinks", "miImageGallery", "miList", "miFontFace",
+            "miQuickStart",
             // browser tests, programs and help
             "miTestWithBrowser", "miTestWithDefBrowser", "miFormDesigner", "miVelletonFTP", "miStyleSheet",
             "miMapper", "mnuEditorHelp", "miHTMLHelp", "mnuStyleHelp", "miInterfaceHelp", "miMoreHTMLHelp",
@@ -49,8 +42,6 @@ const std::vector<std::string>& PendingTools() {
             // dialogs, find, spelling, info windows, scripts
             "miTable", "mnuInsertSpecialCharacter", "miPreferences", "miSpellCheck", "miReplace", "miTip",
             "miContactUs", "miHAbout", "miScriptInsert", "miNewCGIForm", "miScriptOpen"};
-        for (int i = 1; i <= 6; ++i) t.push_back("miHeader" + std::to_string(i));
-        for (int i = 1; i <= 7; ++i) t.push_back("miTextSize" + std::to_string(i));
         for (int i = 1; i <= 12; ++i) t.push_back("miHotStuff" + std::to_string(i));
         for (int i = 1; i <= 5; ++i) t.push_back("miApplication" + std::to_string(i));
         return t;

@@ -6,7 +6,9 @@
 // giving it its real body in its own module and taking its tools out of PendingTools().
 #include <string>
 #include <vector>
+#include "tessaly/tags/clshtmltag.h"
 #include "tessaly/tags/modrtfmanipulate.h"
+#include "tessaly/tags/modtags.h"
 
 namespace forms { class RichTextBox; }
 
@@ -14,12 +16,6 @@ namespace tessaly {
 
 class App;
 
-// Tag library and colouring.
-void InsertTag(App& app, const std::string& moniker);
-void InsertLibraryTag(App& app, const std::string& key);   // the tags combo's Enter: the entry itself
-void ChooseEditorFont(App& app);
-void gInsertTessaly(App& app);
-void ReadScript(App& app);
 // Browser tests and other programs.
 void gTestPage(App& app, int browser);
 void LaunchFormDes(App& app, const std::string& script);

@@ -28,13 +28,6 @@ constexpr int ReadPastEnd = 62;
 constexpr int BadFileName = 52;
 constexpr int OverwritePrompt = 2;
 
-void unloadSpecChar(App& app) {
-    base::tryStep([&] {
-        for (forms::Form* f : app.runtime->forms())
-            if (f->name() == "frmSpecChar") f->Unload();
-    });
-}
-
 int msgBox(App& app, const std::string& prompt, int buttons, const std::string& title) {
     return app.runtime->MsgBox(prompt, buttons, title);
 }
@@ -59,6 +52,14 @@ ui::frmEditor& newDocumentWindow(App& app, int slot, const std::string& caption)
 ui::frmEditor* activeWindow(App& app) { return ActiveDocument(app); }
 
 } // namespace
+
+void unloadSpecChar(App& app) {
+    base::tryStep([&] {
+        for (forms::Form* f : app.runtime->forms())
+            if (f->name() == "frmSpecChar") f->Unload();
+    });
+}
+
 
 std::string FileFilter() {
     return "Html Files (*.html; *.htm)|*.html; *.htm|"

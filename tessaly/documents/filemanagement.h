@@ -48,6 +48,9 @@ void gDirFill(App& app, const std::string& toolName, const std::string& pattern,
 // `encoding` (when given) gets how the file was stored.
 int InsertFileText(App& app, forms::RichTextBox& box, const std::string& path, base::Encoding* encoding = nullptr);
 
+// The special-character palette is closed before a message box or a file dialog shows.
+void unloadSpecChar(App& app);
+
 // True when the file exists and is marked read-only (no write permission bit is set, or we may
 // not write it).
 bool IsReadOnlyFile(const std::string& path);

@@ -32,6 +32,10 @@ void ColourTypedTagCharacter(App& app, forms::RichTextBox& box, int& keyAscii);
 void HighlightAllEditors(App& app);
 // The header of the box's RTF at the caret (the selection is emptied first).
 std::string GetSelectionRtfHeader(forms::RichTextBox& box);
+// "miEditorFont": the face and size from the font dialog become the editor font, written to the
+// template "rtffont.dat" that every document box takes its font from; the open documents are
+// reloaded in it (and count as changed). Cancelled or failing, nothing changes.
+void ChooseEditorFont(App& app);
 // The font-table entry beginning with `prefix` ("{\f2\"), through its ";" and one more character.
 std::string ExtractFontEntry(const std::string& rtf, const std::string& prefix);
 // The name of a font-table entry: after its first blank, less ";}".

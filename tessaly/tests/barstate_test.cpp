@@ -156,7 +156,8 @@ TEST_F(BarStateTest, ToolGroupsFollowTheEditor) {
     EnableScriptTools(*app, true);
     EXPECT_FALSE(bar().tool("miNewCGIForm").enabled());
     // Tools whose commands are still to come stay off with a document.
-    EXPECT_FALSE(bar().tool("miBold").enabled());
+    EXPECT_FALSE(bar().tool("miList").enabled());
+    EXPECT_TRUE(bar().tool("miBold").enabled());
     EXPECT_TRUE(bar().tool("miFonts").enabled());
 }
 

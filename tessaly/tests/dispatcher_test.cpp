@@ -32,22 +32,17 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
     };
     const std::string appPath = programFolder();
     const Case cases[] = {
-        {"miMetaName", {}, {"InsertTag(Meta Name)"}},
-        {"miMetaKeywords", {}, {"InsertTag(Meta Keyword)"}},
-        {"miHorizontalRule", {}, {"InsertTag(hr)"}},
-        {"miLinks", {}, {"InsertTag(href)"}},
-        {"miImageGallery", {}, {"InsertTag(Image)"}},
-        {"miUnderline", {}, {"InsertTag(U)"}},
-        {"miItalic", {}, {"InsertTag(Italics)"}},
-        {"miColor", {}, {"InsertTag(color)"}},
-        {"miKeyboard", {}, {"InsertTag(kbd)"}},
-        {"miHeader3", {}, {"InsertTag(Header 3)"}},
-        {"miTextSize7", {}, {"InsertTag(Font Size 7)"}},
-        {"miTextSize8", {}, {"InsertTag(miTextSize8)"}},
-        {"noSuchKey", {}, {"InsertTag(noSuchKey)"}},
+        // The tag keys whose monikers open dialogs still to come; the other tag keys insert
+        // (tags_test.cpp), and a key that names no entry inserts nothing.
+        {"miHorizontalRule", {}, {"frmHorizontalRule.Show(1)"}},
+        {"miComment", {}, {"frmComment.Show(1)"}},
+        {"miLinks", {}, {"frmLink.Show(1)"}},
+        {"miImageGallery", {}, {"frmGallery.Show(1)"}},
+        {"miTextSize8", {}, {}},
+        {"noSuchKey", {}, {}},
         {"miWebTVTags", {}, {"frmWebTV.Show(1)"}},
         {"miList", {}, {"frmLists.Show(1)"}},
-        {"miQuickStart", {}, {"InsertTag(quickstart)"}},
+        {"miQuickStart", {}, {"frmQuickStart.Show(1)"}},
         {"miTestWithBrowser", {}, {"gTestPage(1)"}},
         {"miTestWithDefBrowser", {}, {"gTestPage(2)"}},
         {"miTable", {}, {"frmTable.Show(1)"}},
@@ -57,7 +52,7 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
         {"miStyleSheet", {}, {"gsRunApplication(, style)"}},
         {"miMapper", {}, {"gsRunApplication(, mapper)"}},
         {"miPreferences", {}, {"frmPreference.Show(1)"}},
-        {"miEditorFont", {}, {"ChooseEditorFont()"}},
+        {"miEditorFont", {}, {"frmFont.Show(1)"}},
         {"miSpellCheck", {}, {"frmSpelling.SpellCheck()"}},
         {"miReplace", {}, {"frmFindReplace.Find()"}},
         {"miTip", {}, {"frmTips.Show(1)"}},
@@ -68,7 +63,6 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
         {"miSorvel", {}, {"ShellOpenDocument(https://tessaly.example.org/mapper)"}},
         {"miContactUs", {}, {"frmContact.Show(1)"}},
         {"miHAbout", {}, {"frmAbout.Show(1)"}},
-        {"miTessaly", {}, {"gInsertTessaly()"}},
         {"miHotStuff", std::string("307"), {"InsertResourceItem(307)"}},
         {"miHotStuff", {}, {}},
     };
@@ -274,6 +268,7 @@ TEST_F(DispatcherTest, ALayoutWhoseFileIsMissingKeepsTheBarButRefillsTheCombos) 
     ui::frmEditor& doc = newDocument();
     bar().tool("miFonts").clearList();
     bar().tool("miAniIcons").clearList();
+    bar().tool("miTagsCombo").clearList();
     const int bands = bar().bandCount();
     pending().clear();
     main->ProcessCommand("miToolbarConfig", std::string("Nowhere"));
@@ -281,7 +276,8 @@ TEST_F(DispatcherTest, ALayoutWhoseFileIsMissingKeepsTheBarButRefillsTheCombos) 
     EXPECT_EQ(bar().bandCount(), bands);
     EXPECT_EQ(bar().tool("miFonts").listCount(), 3);
     EXPECT_EQ(bar().tool("miAniIcons").listCount(), 4);
-    EXPECT_EQ(pending(), std::vector<std::string>{"ReadScript()"});
+    EXPECT_EQ(bar().tool("miTagsCombo").listCount(), 97);
+    EXPECT_TRUE(pending().empty());
     // The refills inserted nothing.
     EXPECT_EQ(doc.txtEditor.text(), "");
     EXPECT_FALSE(main->bComboChanging);
