@@ -6,6 +6,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include "forms/qt/backend.h"
 #include "forms/testing/driver.h"
 #include "tessaly/app.h"
@@ -181,5 +184,55 @@ void HighlightTagsOneMegabyteInAQtWindow(benchmark::State& state) {
     forms::qt::processEvents();
 }
 BENCHMARK(HighlightTagsOneMegabyteInAQtWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Typing "<" as the user does: the key goes to the editor's widget, through the key events of
+// the document window (key down, key press, change, key up with its status line and tools).
+void TypeLessThanIntoAColouredMegabytePageAsTheUser(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "bench_tessaly";
+    static char* argv[] = {name, nullptr};
+    Folder folder;
+    auto app = std::make_unique<tessaly::App>(std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv)),
+                                              folder.services(0));
+    app->start();
+    forms::qt::processEvents();
+    app->modMain.gbHighlightTags = true;
+    std::string page;
+    while (page.size() < (1u << 20)) page += "<TR><TD>cell text</TD></TR>\r\n";
+    app->frmMain().ProcessCommand("miNew");
+    tessaly::ui::frmEditor* doc = tessaly::ActiveDocument(*app);
+    doc->txtEditor.setText(page);
+    tessaly::HighlightTags(*app, doc->txtEditor);
+    forms::qt::processEvents();
+    QWidget* widget = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == "txtEditor" && w->isVisible()) widget = w;
+    if (!widget) {
+        state.SkipWithError("no editor widget");
+        return;
+    }
+    widget->setFocus();
+    doc->txtEditor.setSelStart(static_cast<long long>(page.size() / 2));
+    forms::qt::processEvents();
+    double typeMs = 0;
+    int typed = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Less, Qt::ShiftModifier, "<");
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Less, Qt::ShiftModifier, "<");
+        QApplication::sendEvent(widget, &release);
+        forms::qt::processEvents();
+        typeMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ++typed;
+    }
+    state.counters["type_lt_ms"] = typeMs / typed;
+    state.counters["typed"] = static_cast<double>(doc->txtEditor.text().size() - page.size());
+    doc->IsDirty = false;
+    closeAll(*app);
+    app.reset();
+    forms::qt::processEvents();
+}
+BENCHMARK(TypeLessThanIntoAColouredMegabytePageAsTheUser)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
