@@ -78,6 +78,9 @@ void clsHtmlTag::InsertTag(App& app, forms::RichTextBox& box, const std::string&
         step([&] {
             if (n == 0) {
                 box.setSelStart(static_cast<long long>(s + open.size()));
+                // What is typed between coloured tags is text: black, not the colour of the
+                // ">" before the caret.
+                if (highlight) box.setSelColor(0);
             } else {
                 box.setSelStart(static_cast<long long>(s));
                 box.setSelLength(static_cast<long long>(selectedLength));

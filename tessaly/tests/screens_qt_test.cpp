@@ -10,6 +10,7 @@
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
 #include "tessaly/menus/frmtoolbarconfig.h"
+#include "tessaly/tags/dialoghooks.h"
 #include "tessaly/tests/fixture.h"
 #include "tessaly/ui/frmmain.h"
 #include "tessaly/ui/frmsplash.h"
@@ -152,6 +153,57 @@ TEST_F(Screens, ThreeCascadedDocumentsAndTheWindowAndToolbarsMenus) {
     EXPECT_TRUE(dialog.cmdAction(0).isDefault());
     EXPECT_TRUE(dialog.cmdAction(1).isCancel());
     dialog.Unload();
+    for (ui::frmEditor* w : DocumentWindows(*app)) {
+        w->IsDirty = false;
+        w->Unload();
+    }
+}
+
+// Tags from the library and the badge in a coloured page, after the editor font was changed; the
+// Tags menu with its tools on.
+TEST_F(Screens, TagsFromTheLibraryInTheChosenEditorFont) {
+    app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
+    app->start();
+    ui::frmMain& main = app->frmMain();
+    main.setWindowState(0);
+    main.move(0, 0, 12000, 9000);
+    settle();
+    app->modMain.gbHighlightTags = true;
+    main.ProcessCommand("miNew");
+    ui::frmEditor* doc = ActiveDocument(*app);
+    ASSERT_NE(doc, nullptr);
+    forms::RichTextBox& box = doc->txtEditor;
+    app->modTags.fontDialog = [](App&, FontChoice& c, FontDialogUse) {
+        c.pFontName = "DejaVu Sans Mono";
+        c.pFontSize = 12;
+        c.bCancel = false;
+    };
+    main.ProcessCommand("miEditorFont");
+    main.ProcessCommand("miHeader1");
+    box.setSelText("A page");
+    box.setSelStart(static_cast<long long>(box.text().size()));
+    box.setSelText("\r\nSome ");
+    main.ProcessCommand("miBold");
+    box.setSelText("bold");
+    box.setSelStart(static_cast<long long>(box.text().size()));
+    box.setSelText(" and ");
+    main.ProcessCommand("miItalic");
+    box.setSelText("slanted");
+    box.setSelStart(static_cast<long long>(box.text().size()));
+    box.setSelText(" words.\r\n");
+    main.ProcessCommand("miTessaly");
+    settle();
+    shoot(main, "tessaly-tags.png");
+    // A refresh colours the badge too.
+    main.ProcessCommand("miRefreshTags");
+    settle();
+    shoot(main, "tessaly-tags-refreshed.png");
+    EXPECT_EQ(box.text().substr(0, 17), "<H1>A page</H1>\r\n");
+    EXPECT_EQ(box.model().formatAt(0).color, 0xFF0000);
+    EXPECT_EQ(box.font().name, "DejaVu Sans Mono");
+    ASSERT_TRUE(grabMenu("mnuTags", "tessaly-menu-tags.png"));
+    check(path("tessaly-menu-tags.png"));
+    EXPECT_TRUE(bar().tool("miBold").enabled());
     for (ui::frmEditor* w : DocumentWindows(*app)) {
         w->IsDirty = false;
         w->Unload();

@@ -199,6 +199,12 @@ TEST_F(TagsTest, ALibraryEntryWrapsTheSelection) {
     EXPECT_EQ(box.text(), "<I>word</I>");
     EXPECT_EQ(colours(box), "bbbkkkkbbbb");
     EXPECT_EQ(box.selLength(), 11u);
+    // Nothing selected: what is typed between the tags is black.
+    box.setText("");
+    main->ProcessCommand("miBold");
+    user().type(box, "x");
+    EXPECT_EQ(box.text(), "<B>x</B>");
+    EXPECT_EQ(colours(box), "bbbkbbbb");
 }
 
 TEST_F(TagsTest, TheMonikersThatAreNoEntries) {
