@@ -143,22 +143,41 @@ BENCHMARK(HighlightTagsOneMegabyte)->Unit(benchmark::kMillisecond)->Iterations(5
 
 // The same rebuild end to end in a Qt window (offscreen), the view taking the runs, and typing
 // "<" into the coloured page.
-void HighlightTagsOneMegabyteInAQtWindow(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench_tessaly";
-    static char* argv[] = {name, nullptr};
+// tessaly in Qt windows (offscreen) with colouring on and a new document holding a 1 MB page of
+// table rows.
+struct QtPage {
     Folder folder;
-    auto app = std::make_unique<tessaly::App>(std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv)),
-                                              folder.services(0));
-    app->start();
-    forms::qt::processEvents();
-    app->modMain.gbHighlightTags = true;
+    std::unique_ptr<tessaly::App> app;
+    tessaly::ui::frmEditor* doc = nullptr;
     std::string page;
-    while (page.size() < (1u << 20)) page += "<TR><TD>cell text</TD></TR>\r\n";
-    app->frmMain().ProcessCommand("miNew");
-    tessaly::ui::frmEditor* doc = tessaly::ActiveDocument(*app);
-    doc->txtEditor.setText(page);
-    forms::qt::processEvents();
+    QtPage() {
+        static int argc = 1;
+        static char name[] = "bench_tessaly";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<tessaly::App>(std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv)),
+                                             folder.services(0));
+        app->start();
+        forms::qt::processEvents();
+        app->modMain.gbHighlightTags = true;
+        while (page.size() < (1u << 20)) page += "<TR><TD>cell text</TD></TR>\r\n";
+        app->frmMain().ProcessCommand("miNew");
+        doc = tessaly::ActiveDocument(*app);
+        doc->txtEditor.setText(page);
+        forms::qt::processEvents();
+    }
+    ~QtPage() {
+        doc->IsDirty = false;
+        closeAll(*app);
+        app.reset();
+        forms::qt::processEvents();
+    }
+};
+
+void HighlightTagsOneMegabyteInAQtWindow(benchmark::State& state) {
+    QtPage qt;
+    auto& app = qt.app;
+    auto* doc = qt.doc;
+    const std::string& page = qt.page;
     double typeMs = 0;
     int typed = 0;
     for (auto _ : state) {
@@ -178,30 +197,16 @@ void HighlightTagsOneMegabyteInAQtWindow(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["type_lt_ms"] = typeMs / typed;
-    doc->IsDirty = false;
-    closeAll(*app);
-    app.reset();
-    forms::qt::processEvents();
 }
 BENCHMARK(HighlightTagsOneMegabyteInAQtWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Typing "<" as the user does: the key goes to the editor's widget, through the key events of
 // the document window (key down, key press, change, key up with its status line and tools).
 void TypeLessThanIntoAColouredMegabytePageAsTheUser(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench_tessaly";
-    static char* argv[] = {name, nullptr};
-    Folder folder;
-    auto app = std::make_unique<tessaly::App>(std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv)),
-                                              folder.services(0));
-    app->start();
-    forms::qt::processEvents();
-    app->modMain.gbHighlightTags = true;
-    std::string page;
-    while (page.size() < (1u << 20)) page += "<TR><TD>cell text</TD></TR>\r\n";
-    app->frmMain().ProcessCommand("miNew");
-    tessaly::ui::frmEditor* doc = tessaly::ActiveDocument(*app);
-    doc->txtEditor.setText(page);
+    QtPage qt;
+    auto& app = qt.app;
+    auto* doc = qt.doc;
+    const std::string& page = qt.page;
     tessaly::HighlightTags(*app, doc->txtEditor);
     forms::qt::processEvents();
     QWidget* widget = nullptr;
@@ -228,10 +233,6 @@ void TypeLessThanIntoAColouredMegabytePageAsTheUser(benchmark::State& state) {
     }
     state.counters["type_lt_ms"] = typeMs / typed;
     state.counters["typed"] = static_cast<double>(doc->txtEditor.text().size() - page.size());
-    doc->IsDirty = false;
-    closeAll(*app);
-    app.reset();
-    forms::qt::processEvents();
 }
 BENCHMARK(TypeLessThanIntoAColouredMegabytePageAsTheUser)->Unit(benchmark::kMillisecond)->Iterations(10);
 
