@@ -171,6 +171,12 @@ TEST_F(TagsTest, AShortOrBadRecordIsAnErrorReportAndIgnoreGoesOn) {
         EXPECT_EQ(tagsCombo().list(), c.combo);
         EXPECT_NE(library().find("Bold"), nullptr);
     }
+    // Blank lines at the end are the end of the file, no short record.
+    testing::writeFile(libraryPath(), "\"Bold\",\"<B>\",\"</B>\",\"\",0,1\r\n\r\n  \r\n");
+    const std::size_t shown = user().messages().size();
+    main->ProcessCommand("miToolbarConfig", std::string("Nowhere"));
+    EXPECT_EQ(user().messages().size(), shown);
+    EXPECT_EQ(tagsCombo().list(), std::vector<std::string>{"Bold"});
 }
 
 TEST_F(TagsTest, ALibraryEntryWrapsTheSelection) {
