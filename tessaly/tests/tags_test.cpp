@@ -362,6 +362,15 @@ TEST_F(TagsTest, TheTagsComboInsertsItsEntry) {
     bar().userComboKey(combo, bar().band("tbTags"), forms::key::Return);
     EXPECT_EQ(doc.txtEditor.text(), "<IMG SRC=>");
     EXPECT_TRUE(pending().empty());
+    // Stepping with Down inserts nothing; Enter then inserts the entry shown.
+    doc.txtEditor.setText("");
+    bar().userSelectCombo(combo, 0);   // "Meta Name"
+    doc.txtEditor.setText("");
+    bar().userComboKey(combo, bar().band("tbTags"), forms::key::Down);
+    EXPECT_EQ(combo.text(), "Meta Keyword");
+    EXPECT_EQ(doc.txtEditor.text(), "");
+    bar().userComboKey(combo, bar().band("tbTags"), forms::key::Return);
+    EXPECT_EQ(doc.txtEditor.text(), "<META NAME=KEYWORDS CONTENT=>");
 }
 
 TEST_F(TagsTest, TheBadge) {
