@@ -50,8 +50,17 @@ protected:
         remove_ = true;
         TagsTest::SetUp();
     }
+    void startWithAFolder(std::vector<int> answers) {
+        folder_ = true;
+        answers_ = std::move(answers);
+        TagsTest::SetUp();
+    }
+    bool folder_ = false;
     void beforeStart() override {
-        if (remove_) std::filesystem::remove(libraryPath());
+        if (folder_) {
+            std::filesystem::remove(libraryPath());
+            std::filesystem::create_directory(libraryPath());
+        } else if (remove_) std::filesystem::remove(libraryPath());
         else testing::writeFile(libraryPath(), library_);
         for (int a : answers_) user().answerMsgBox(a);
     }
@@ -140,6 +149,17 @@ TEST_F(OwnLibraryTest, AMissingLibraryIsReportedAndInsertsNothing) {
     main->ProcessCommand("<BR>");
     EXPECT_EQ(doc.txtEditor.text(), "<BR>");
     EXPECT_EQ(user().messages().size(), 1u);
+}
+
+// A library that cannot be read as a file: the error report, and after Ignore the file that
+// was never opened counts as corrupted.
+TEST_F(OwnLibraryTest, AnUnreadableLibraryIsReportedThenCorrupted) {
+    startWithAFolder({mb::Ignore, mb::OK});
+    ASSERT_EQ(user().messages().size(), 2u);
+    EXPECT_EQ(user().messages()[0].buttons, mb::AbortRetryIgnore);
+    EXPECT_NE(user().clipboard().find("clsCript.ReadScript"), std::string::npos);
+    EXPECT_EQ(user().messages()[1].prompt, "A critical file '" + libraryPath() + "' is corrupted.  Please reinstall.");
+    EXPECT_EQ(tagsCombo().listCount(), 0);
 }
 
 // A layout load reads the library again.
