@@ -55,6 +55,17 @@ protected:
         }
         return false;
     }
+    // Started without the quick start, the main window in its normal state at a fixed size.
+    ui::frmMain& startInAWindow() {
+        app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
+        app->start();
+        ui::frmMain& main = app->frmMain();
+        main.setWindowState(0);
+        main.move(0, 0, 12000, 9000);
+        // The bar tells the window its height before the documents take the room under it.
+        settle();
+        return main;
+    }
     void shoot(forms::Form& form, const std::string& file) {
         forms::qt::processEvents();
         ASSERT_TRUE(forms::qt::grab(form, path(file))) << file;
@@ -103,13 +114,7 @@ TEST_F(Screens, MainWindowWithItsCommandBar) {
 }
 
 TEST_F(Screens, ThreeCascadedDocumentsAndTheWindowAndToolbarsMenus) {
-    app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
-    app->start();
-    ui::frmMain& main = app->frmMain();
-    main.setWindowState(0);
-    main.move(0, 0, 12000, 9000);
-    // The bar tells the window its height before the documents take the room under it.
-    for (int i = 0; i < 5; ++i) forms::qt::processEvents();
+    ui::frmMain& main = startInAWindow();
     const std::string folder = app->services->programFolder + "/";
     for (int i = 1; i <= 2; ++i) {
         std::string page = "<HTML>\r\n<HEAD>\r\n<TITLE>Page " + std::to_string(i) +
@@ -162,12 +167,7 @@ TEST_F(Screens, ThreeCascadedDocumentsAndTheWindowAndToolbarsMenus) {
 // Tags from the library and the badge in a coloured page, after the editor font was changed; the
 // Tags menu with its tools on.
 TEST_F(Screens, TagsFromTheLibraryInTheChosenEditorFont) {
-    app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
-    app->start();
-    ui::frmMain& main = app->frmMain();
-    main.setWindowState(0);
-    main.move(0, 0, 12000, 9000);
-    settle();
+    ui::frmMain& main = startInAWindow();
     app->modMain.gbHighlightTags = true;
     main.ProcessCommand("miNew");
     ui::frmEditor* doc = ActiveDocument(*app);
