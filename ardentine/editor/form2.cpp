@@ -7,6 +7,7 @@
 #include "ardentine/editor/pending.h"
 #include "ardentine/editor/startwindows.h"
 #include "ardentine/editor/texttools.h"
+#include "ardentine/tagdialogs/edittag.h"
 #include "base/error.h"
 #include "base/format.h"
 #include "base/strings.h"
@@ -159,6 +160,7 @@ Form2::Form2(App& a) : forms::Form(*a.runtime, "Form2"), app(a), windowId(a.next
     wireTagCommands(*this);
     wireTextTools(*this);
     wireFilePanelCommands(*this);
+    wireEditTag(*this);
 
     disableUnwired(menuBar());
 }

@@ -29,6 +29,10 @@ public:
     forms::RichTextBox RichTextBox1{this, "RichTextBox1"};
     // The spell-check component, made at the first spell check.
     std::shared_ptr<VSSpell> VSSpell1;
+    // Edit Tag's: the tag being edited (after its "<" up to its ">", for a link up to the ">"
+    // of its "</A>") and the value its last attribute reading found.
+    std::string EditedTagText;
+    std::string TagAttributeValue;
 
     // --- "&File"
     forms::Menu& mnuFile = addMenu("mnuFile", "&File");

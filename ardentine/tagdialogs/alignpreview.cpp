@@ -30,6 +30,16 @@ std::string AlignAttribute(std::string_view entry) {
     return " ALIGN=" + std::string(entry);
 }
 
+int AlignEntryIndex(std::string_view value) {
+    if (value.empty()) return -1;
+    for (std::size_t i = 0; i < AlignEntries.size(); ++i) {
+        const std::string_view entry = AlignEntries[i];
+        if (base::equalsNoCase(entry, value) || (entry == "Bottom(Default)" && base::equalsNoCase(value, "Bottom")))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 AlignPreview::AlignPreview(forms::Form* form, std::string noun, std::string legend, std::string boxCaption)
     : Frame2(form, "Frame2"),
       Redtext(form, "Redtext"),

@@ -16,6 +16,9 @@ void FillAlignList(forms::ComboBox& list);
 // The ALIGN attribute of an entry: empty for "None" or no entry, " ALIGN=Bottom" for
 // "Bottom(Default)", else " ALIGN=" and the entry as listed. Upper case; the writers lower it.
 std::string AlignAttribute(std::string_view entry);
+// The entry an ALIGN value stands for, compared without case ("LEFT" is "Left", "bottom" is
+// "Bottom(Default)"): its index in AlignEntries, or -1 for a value that is no entry.
+int AlignEntryIndex(std::string_view value);
 
 // The preview's controls on their form, by their design names.
 class AlignPreview {

@@ -270,11 +270,15 @@ void BGCOLOR::readPage() {
     BodyTagText = text.substr(body + 1, close - body);
     selectRange(editor, body, close + 1);
     app.tagCommands.EditTagMode = 1;
-    fillColours(BodyTagText);
-    tryStep([&] { Text12.setText(GetTagAttribute(BodyTagText, "LEFTMARGIN=")); });
-    tryStep([&] { Text13.setText(GetTagAttribute(BodyTagText, "TOPMARGIN=")); });
-    tryStep([&] { Text9.setText(GetTagAttribute(BodyTagText, "BACKGROUND=")); });
-    if (base::equalsNoCase(GetTagAttribute(BodyTagText, "BGPROPERTIES="), "FIXED")) tryStep([&] { SSCheck1.setValue(1); });
+    fillFromBodyTag(BodyTagText);
+}
+
+void BGCOLOR::fillFromBodyTag(const std::string& tagText) {
+    fillColours(tagText);
+    tryStep([&] { Text12.setText(GetTagAttribute(tagText, "LEFTMARGIN=")); });
+    tryStep([&] { Text13.setText(GetTagAttribute(tagText, "TOPMARGIN=")); });
+    tryStep([&] { Text9.setText(GetTagAttribute(tagText, "BACKGROUND=")); });
+    if (base::equalsNoCase(GetTagAttribute(tagText, "BGPROPERTIES="), "FIXED")) tryStep([&] { SSCheck1.setValue(1); });
 }
 
 void BGCOLOR::fillColours(const std::string& tagText) {

@@ -71,6 +71,8 @@ public:
     void Command4_Click();
     void Command3_Click();
     void Command1_Click();
+    // The boxes from a BODY tag's text (after its "<", up to its ">"); Edit Tag fills them so.
+    void fillFromBodyTag(const std::string& tagText);
 
 private:
     void readPage();

@@ -240,17 +240,29 @@ bool isLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n
 bool endsBareValue(char c) { return isLineBlank(c) || c == '>'; }
 } // namespace
 
+namespace {
+// Calls `at(p)` at each place p of a tag's text where an attribute word may begin: the start of
+// the text and each place after a blank, tab, CR or LF, except inside a value in double quotes
+// (a quote right after "=" that has its closing quote). Stops at the first `at` that is true.
+template <class At>
+std::size_t firstAttributeStart(std::string_view text, At at) {
+    for (std::size_t p = 0; p < text.size(); ++p) {
+        if ((p == 0 || isLineBlank(text[p - 1])) && at(p)) return p;
+        if (text[p] == '"' && p > 0 && text[p - 1] == '=') {
+            const std::size_t close = text.find('"', p + 1);
+            if (close != std::string_view::npos) p = close;
+        }
+    }
+    return std::string_view::npos;
+}
+} // namespace
+
 std::string GetTagAttribute(std::string_view text, std::string_view name) {
     while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
     if (name.empty() || name.size() > text.size()) return {};
-    std::size_t at = std::string_view::npos;
-    for (std::size_t p = 0; p + name.size() <= text.size(); ++p) {
-        if (p > 0 && !isLineBlank(text[p - 1])) continue;
-        if (base::equalsNoCase(text.substr(p, name.size()), name)) {
-            at = p;
-            break;
-        }
-    }
+    const std::size_t at = firstAttributeStart(text, [&](std::size_t p) {
+        return base::equalsNoCase(text.substr(p, name.size()), name);
+    });
     if (at == std::string_view::npos) return {};
     std::size_t v = at + name.size();
     if (v < text.size() && text[v] == '"') {
@@ -261,6 +273,15 @@ std::string GetTagAttribute(std::string_view text, std::string_view name) {
     std::size_t end = v;
     while (end < text.size() && !endsBareValue(text[end])) ++end;
     return std::string(text.substr(v, end - v));
+}
+
+bool HasTagWord(std::string_view text, std::string_view word) {
+    if (word.empty()) return false;
+    return firstAttributeStart(text, [&](std::size_t p) {
+               if (!base::equalsNoCase(text.substr(p, word.size()), word)) return false;
+               const std::size_t after = p + word.size();
+               return after == text.size() || endsBareValue(text[after]) || text[after] == '=' || text[after] == '/';
+           }) != std::string_view::npos;
 }
 
 std::string WithoutHash(std::string value) {

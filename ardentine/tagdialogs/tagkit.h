@@ -130,11 +130,16 @@ forms::Color HexToColor(App& app, const std::string& hex);
 // --- reading tags
 // The value of attribute `name` (with its "=", such as "SRC=") in `tagText` (a tag's text after
 // its "<", up to and including its ">"). The name matches without case only at the start of the
-// text or after a blank, tab, CR or LF (leading blanks of `name` are skipped), so "LINK=" is never
-// found inside "VLINK=". A value in double quotes ends at the closing quote; any other value, or
-// a quoted one that lacks its closing quote, ends at a blank, tab, CR, LF, ">" or the text's end.
+// text or after a blank, tab, CR or LF outside a quoted value (leading blanks of `name` are
+// skipped), so "LINK=" is never found inside "VLINK=" nor inside an ALT text. A value in double
+// quotes ends at the closing quote; any other value, or a quoted one that lacks its closing
+// quote, ends at a blank, tab, CR, LF, ">" or the text's end.
 // Empty when the name is absent or nothing follows its "=".
 std::string GetTagAttribute(std::string_view tagText, std::string_view name);
+// True when the tag's text holds `word` (such as "ISMAP") as an attribute word of its own, in any
+// case: where an attribute name may begin, followed by the text's end, a blank, tab, CR, LF, ">",
+// "=" or "/" (never inside a file name or a quoted text).
+bool HasTagWord(std::string_view tagText, std::string_view word);
 // The value without one leading "#" (colour attributes).
 std::string WithoutHash(std::string value);
 

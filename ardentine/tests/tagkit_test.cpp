@@ -40,9 +40,29 @@ TEST(GetTagAttributeTest, ReadsOneAttributeOutOfATagsText) {
         {"IMG SRC=a.gif", "SRC=", "a.gif"},                             // no ">" at all
         {"", "SRC=", ""},
         {"IMG SRC=a.gif>", "", ""},
+        {"IMG ALT=\"see SRC=x.gif\" SRC=a.gif>", "SRC=", "a.gif"},    // never inside a quoted value
+        {"IMG ALT=\"see SRC=x.gif SRC=a.gif>", "SRC=", "x.gif"},       // an unclosed quote opens no value
+        {"IMG ALT=a\"b SRC=c\" WIDTH=1>", "SRC=", "c\""},              // a quote inside a word opens none
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetTagAttribute(c.tag, c.name), c.value) << "[" << c.tag << "] " << c.name;
+    struct Word {
+        const char* tag;
+        const char* word;
+        bool holds;
+    };
+    const Word words[] = {
+        {"IMG SRC=a.gif CONTROLS>", "CONTROLS", true},        // before the ">"
+        {"img src=a.gif controls", "CONTROLS", true},          // at the text's end, any case
+        {"IMG CONTROLS SRC=a.gif>", "CONTROLS", true},         // before a blank
+        {"IMG\r\nISMAP/>", "ISMAP", true},                    // after a line end, before "/"
+        {"HR NOSHADE=1>", "NOSHADE", true},                    // with a value
+        {"IMG SRC=controls.gif>", "CONTROLS", false},          // inside a file name
+        {"IMG SRC=a.gif ALT=\"no ismap here\">", "ISMAP", false},  // inside a quoted text
+        {"IMG SRC=a.gif ISMAPS>", "ISMAP", false},             // the start of a longer word
+        {"IMG SRC=a.gif>", "", false},
+    };
+    for (const Word& w : words) EXPECT_EQ(tagkit::HasTagWord(w.tag, w.word), w.holds) << "[" << w.tag << "] " << w.word;
     EXPECT_EQ(tagkit::WithoutHash("#ffffff"), "ffffff");
     EXPECT_EQ(tagkit::WithoutHash("##1"), "#1");
     EXPECT_EQ(tagkit::WithoutHash(""), "");
