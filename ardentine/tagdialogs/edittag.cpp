@@ -102,6 +102,14 @@ struct Filler {
     }
 };
 
+// The dialog loaded (its Load runs), or null when loading failed.
+template <class Dialog>
+Dialog* load(forms::FormRef<Dialog>& form) {
+    Dialog* d = nullptr;
+    tryStep([&] { d = &form(); });
+    return d;
+}
+
 template <class Dialog>
 void showModal(Dialog& dialog) {
     tryStep([&] { dialog.Show(true); });
@@ -109,10 +117,8 @@ void showModal(Dialog& dialog) {
 
 void editImage(App& app, const Filler& f) {
     f.value("ALT=");
-    ui::LinkGraph* image = nullptr;
-    ui::Video* video = nullptr;
-    tryStep([&] { image = &app.LinkGraph(); });
-    tryStep([&] { video = &app.Video(); });
+    ui::LinkGraph* image = load(app.LinkGraph);
+    ui::Video* video = load(app.Video);
     if (!image || !video) return;
     tryStep([&] { video->Hide(); });
     f.putText(image->Alt, f.window.TagAttributeValue);
@@ -139,8 +145,7 @@ void editImage(App& app, const Filler& f) {
 }
 
 void editApplet(App& app, const Filler& f) {
-    ui::Applet* d = nullptr;
-    tryStep([&] { d = &app.Applet(); });
+    ui::Applet* d = load(app.Applet);
     if (!d) return;
     f.put(d->Text4, "ALT=");
     f.put(d->Text3, "WIDTH=");
@@ -154,8 +159,7 @@ void editApplet(App& app, const Filler& f) {
 }
 
 void editParameter(App& app, const Filler& f) {
-    ui::Parametr* d = nullptr;
-    tryStep([&] { d = &app.Parametr(); });
+    ui::Parametr* d = load(app.Parametr);
     if (!d) return;
     f.put(d->Text1, "NAME=");
     f.put(d->Text2, "VALUE=");
@@ -163,8 +167,7 @@ void editParameter(App& app, const Filler& f) {
 }
 
 void editHyperlink(App& app, const Filler& f) {
-    ui::LINKTEXT* d = nullptr;
-    tryStep([&] { d = &app.LINKTEXT(); });
+    ui::LINKTEXT* d = load(app.LINKTEXT);
     if (!d) return;
     f.put(d->httpsite, "HREF=");
     f.put(d->Combo1, "TARGET=");
@@ -175,16 +178,14 @@ void editHyperlink(App& app, const Filler& f) {
 void editBody(App& app, const Filler& f) {
     // Its load selects the document's BODY tag and fills the boxes; the tag at the caret then
     // fills them again.
-    ui::BGCOLOR* d = nullptr;
-    tryStep([&] { d = &app.BGCOLOR(); });
+    ui::BGCOLOR* d = load(app.BGCOLOR);
     if (!d) return;
     d->fillFromBodyTag(f.tag.startTag);
     showModal(*d);
 }
 
 void editFont(App& app, const Filler& f) {
-    ui::FormatChar* d = nullptr;
-    tryStep([&] { d = &app.FormatChar(); });
+    ui::FormatChar* d = load(app.FormatChar);
     if (!d) return;
     f.put(d->Combo3, "FACE=");
     f.put(d->Combo1, "SIZE=");
@@ -193,8 +194,7 @@ void editFont(App& app, const Filler& f) {
 }
 
 void editRule(App& app, const Filler& f) {
-    ui::HRForm* d = nullptr;
-    tryStep([&] { d = &app.HRForm(); });
+    ui::HRForm* d = load(app.HRForm);
     if (!d) return;
     f.put(d->Text2, "WIDTH=");
     f.put(d->Text1, "SIZE=");

@@ -219,6 +219,13 @@ D& as(forms::Form& f) {
     return static_cast<D&>(f);
 }
 
+// The box's whole text selected and typed over, as a user changes a value.
+void overtype(Driver& d, forms::TextBox& box, const std::string& text) {
+    d.focus(box);
+    d.selectText(box, 0, box.text().size());
+    d.type(box, text);
+}
+
 TEST_F(EditTagTest, OkWritesTheNewTagOverTheOldOne) {
     const std::string image = "<IMG SRC=\"a.gif\" DYNSRC=\"clip.avi\" LOOP=3 START=FileOpen CONTROLS ALT=\"Logo\" "
                               "ALIGN=LEFT WIDTH=20 ISMAP USEMAP=\"#m\">";
@@ -226,8 +233,7 @@ TEST_F(EditTagTest, OkWritesTheNewTagOverTheOldOne) {
         {"IMG keeps CONTROLS, ISMAP, USEMAP, ALIGN, LOOP and START", "upper", "[" + image + "]", 5, "LinkGraph",
          [](Driver& d, forms::Form& f) {
              auto& g = as<ui::LinkGraph>(f);
-             g.Text1.setText("");
-             d.type(g.Text1, "40");
+             overtype(d, g.Text1, "40");
              d.click(g.LgraphOK);
          },
          "[<IMG SRC=\"a.gif\" DYNSRC=\"clip.avi\" LOOP=3 START=FileOpen CONTROLS ALT=\"Logo\" ALIGN=Left WIDTH=40 "
@@ -240,16 +246,14 @@ TEST_F(EditTagTest, OkWritesTheNewTagOverTheOldOne) {
          "<APPLET CODE=Old.class WIDTH=100 ALIGN=MIDDLE>\r\n<PARAM NAME=a VALUE=b>\r\n</APPLET>", 3, "Applet",
          [](Driver& d, forms::Form& f) {
              auto& a = as<ui::Applet>(f);
-             a.Text1.setText("");
-             d.type(a.Text1, "New.class");
+             overtype(d, a.Text1, "New.class");
              d.click(a.Command1);
          },
          "<APPLET CODE=\"New.class\" ALIGN=Middle WIDTH=100>\r\n<PARAM NAME=a VALUE=b>\r\n</APPLET>"},
         {"PARAM with its extra line break", "upper", "<PARAM NAME=speed VALUE=5>\r\n</APPLET>", 3, "Parametr",
          [](Driver& d, forms::Form& f) {
              auto& p = as<ui::Parametr>(f);
-             p.Text2.setText("");
-             d.type(p.Text2, "9");
+             overtype(d, p.Text2, "9");
              d.click(p.Command1);
          },
          "<PARAM NAME=\"speed\" VALUE=\"9\">\r\n\r\n</APPLET>"},
@@ -281,8 +285,7 @@ TEST_F(EditTagTest, OkWritesTheNewTagOverTheOldOne) {
          "BGCOLOR",
          [](Driver& d, forms::Form& f) {
              auto& b = as<ui::BGCOLOR>(f);
-             b.Text1.setText("");
-             d.type(b.Text1, "000000");
+             overtype(d, b.Text1, "000000");
              d.click(b.Command2);
          },
          "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#000000\" LINK=\"#0000FF\">\r\nhi\r\n</BODY></HTML>"},
@@ -290,8 +293,7 @@ TEST_F(EditTagTest, OkWritesTheNewTagOverTheOldOne) {
          "LINKTEXT",
          [](Driver& d, forms::Form& f) {
              auto& l = as<ui::LINKTEXT>(f);
-             l.LText1.setText("");
-             d.type(l.LText1, "new text");
+             overtype(d, l.LText1, "new text");
              d.click(l.LtextOK);
          },
          "see <A HREF=\"old.htm\" TARGET=\"_top\">new text</A> now"},

@@ -30,6 +30,13 @@ TEST(QtEditTagScreenshot, InsertImageAndInsertHyperlinkAsEditTagFillsThem) {
     forms::qt::processEvents();
     ui::Form2& doc = *app.documentWindows.document(1);
     forms::RichTextBox& editor = doc.RichTextBox1;
+    // The dialog as it is shown: every caption fits, and its picture.
+    auto picture = [&](forms::Form& dialog, const std::string& name) {
+        EXPECT_EQ(forms::qt::clippedCaptions(dialog), std::vector<std::string>{}) << name;
+        const std::string path = (pictures.shots / name).string();
+        EXPECT_TRUE(forms::qt::grab(dialog, path)) << name;
+        EXPECT_GT(fs::file_size(path), 1000u) << name;
+    };
 
     // Insert Image as Edit Tag shows it; Enter in its ALT box confirms.
     bool imageShown = false;
@@ -39,10 +46,7 @@ TEST(QtEditTagScreenshot, InsertImageAndInsertHyperlinkAsEditTagFillsThem) {
         imageShown = true;
         EXPECT_EQ(d->GraphText.text(), "images/logo.gif");
         EXPECT_EQ(d->Combo1.text(), "Left");
-        EXPECT_EQ(forms::qt::clippedCaptions(*d), std::vector<std::string>{});
-        const std::string path = (pictures.shots / "ardentine-edittag-image.png").string();
-        EXPECT_TRUE(forms::qt::grab(*d, path));
-        EXPECT_GT(fs::file_size(path), 1000u);
+        picture(*d, "ardentine-edittag-image.png");
         QWidget* alt = findWidget("LinkGraph", "Alt");
         EXPECT_NE(alt, nullptr);
         if (alt) {
@@ -73,10 +77,7 @@ TEST(QtEditTagScreenshot, InsertImageAndInsertHyperlinkAsEditTagFillsThem) {
         EXPECT_EQ(d->LText1.text(), "Latest news");
         EXPECT_EQ(d->httpsite.text(), "news.htm");
         EXPECT_EQ(d->Combo1.text(), "_top");
-        EXPECT_EQ(forms::qt::clippedCaptions(*d), std::vector<std::string>{});
-        const std::string path = (pictures.shots / "ardentine-edittag-hyperlink.png").string();
-        EXPECT_TRUE(forms::qt::grab(*d, path));
-        EXPECT_GT(fs::file_size(path), 1000u);
+        picture(*d, "ardentine-edittag-hyperlink.png");
         QWidget* box = findWidget("LINKTEXT", "LText1");
         EXPECT_NE(box, nullptr);
         if (box) {
