@@ -1,6 +1,7 @@
 #include "ardentine/tagdialogs/edittag.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include "ardentine/app.h"
 #include "ardentine/editor/documentwindows.h"
 #include "ardentine/editor/findreplace.h"
@@ -102,110 +103,103 @@ struct Filler {
     }
 };
 
-// The dialog loaded (its Load runs), or null when loading failed.
+// Text boxes of a dialog and the attributes they show.
 template <class Dialog>
-Dialog* load(forms::FormRef<Dialog>& form) {
-    Dialog* d = nullptr;
-    tryStep([&] { d = &form(); });
-    return d;
+struct BoxRow {
+    forms::TextBox Dialog::*box;
+    const char* attribute;
+};
+template <class Dialog>
+void putBoxes(const Filler& f, Dialog& d, std::initializer_list<BoxRow<Dialog>> rows) {
+    for (const BoxRow<Dialog>& row : rows) f.put(d.*row.box, row.attribute);
 }
 
-template <class Dialog>
-void showModal(Dialog& dialog) {
-    tryStep([&] { dialog.Show(true); });
+// The dialog loaded (its Load runs), filled, then shown modally; nothing when it fails to load.
+template <class Dialog, class Fill>
+void fillAndShow(forms::FormRef<Dialog>& form, Fill fill) {
+    Dialog* d = nullptr;
+    tryStep([&] { d = &form(); });
+    if (!d) return;
+    fill(*d);
+    tryStep([&] { d->Show(true); });
 }
 
 void editImage(App& app, const Filler& f) {
     f.value("ALT=");
-    ui::LinkGraph* image = load(app.LinkGraph);
-    ui::Video* video = load(app.Video);
-    if (!image || !video) return;
-    tryStep([&] { video->Hide(); });
-    f.putText(image->Alt, f.window.TagAttributeValue);
-    f.put(video->Text1, "DYNSRC=");
-    f.put(video->Combo2, "LOOP=");
-    f.put(video->Combo1, "START=");
-    if (f.word("CONTROLS")) Filler::tick(video->SSCheck1);
-    const std::string map = f.value("USEMAP=");
-    if (!map.empty()) {
-        Filler::tick(video->SSCheck2);
-        f.putText(video->Text7, tagkit::WithoutHash(map));
-    }
-    if (f.word("ISMAP")) Filler::tick(video->SSCheck3);
-    BuildVideoAttributes(app);
-    f.put(image->Text1, "WIDTH=");
-    f.put(image->Text2, "HEIGHT=");
-    f.put(image->GraphText, "SRC=");
-    f.put(image->Text3, "BORDER=");
-    f.put(image->Text8, "LOWSRC=");
-    f.align(image->Combo1);
-    f.put(image->Text4, "VSPACE=");
-    f.put(image->Text5, "HSPACE=");
-    showModal(*image);
+    ui::Video* video = nullptr;
+    fillAndShow(app.LinkGraph, [&](ui::LinkGraph& image) {
+        tryStep([&] { video = &app.Video(); });
+        if (!video) return;
+        tryStep([&] { video->Hide(); });
+        f.putText(image.Alt, f.window.TagAttributeValue);
+        f.put(video->Text1, "DYNSRC=");
+        f.put(video->Combo2, "LOOP=");
+        f.put(video->Combo1, "START=");
+        if (f.word("CONTROLS")) Filler::tick(video->SSCheck1);
+        const std::string map = f.value("USEMAP=");
+        if (!map.empty()) {
+            Filler::tick(video->SSCheck2);
+            f.putText(video->Text7, tagkit::WithoutHash(map));
+        }
+        if (f.word("ISMAP")) Filler::tick(video->SSCheck3);
+        BuildVideoAttributes(app);
+        putBoxes<ui::LinkGraph>(f, image, {{&ui::LinkGraph::Text1, "WIDTH="}, {&ui::LinkGraph::Text2, "HEIGHT="},
+                                           {&ui::LinkGraph::GraphText, "SRC="}, {&ui::LinkGraph::Text3, "BORDER="},
+                                           {&ui::LinkGraph::Text8, "LOWSRC="}});
+        f.align(image.Combo1);
+        putBoxes<ui::LinkGraph>(f, image, {{&ui::LinkGraph::Text4, "VSPACE="}, {&ui::LinkGraph::Text5, "HSPACE="}});
+    });
 }
 
 void editApplet(App& app, const Filler& f) {
-    ui::Applet* d = load(app.Applet);
-    if (!d) return;
-    f.put(d->Text4, "ALT=");
-    f.put(d->Text3, "WIDTH=");
-    f.put(d->Text2, "HEIGHT=");
-    f.put(d->Text1, "CODE=");
-    f.put(d->Text5, "CODEBASE=");
-    f.align(d->Combo1);
-    f.put(d->Text6, "VSPACE=");
-    f.put(d->Text7, "HSPACE=");
-    showModal(*d);
+    fillAndShow(app.Applet, [&](ui::Applet& d) {
+        putBoxes<ui::Applet>(f, d, {{&ui::Applet::Text4, "ALT="}, {&ui::Applet::Text3, "WIDTH="},
+                                    {&ui::Applet::Text2, "HEIGHT="}, {&ui::Applet::Text1, "CODE="},
+                                    {&ui::Applet::Text5, "CODEBASE="}});
+        f.align(d.Combo1);
+        putBoxes<ui::Applet>(f, d, {{&ui::Applet::Text6, "VSPACE="}, {&ui::Applet::Text7, "HSPACE="}});
+    });
 }
 
 void editParameter(App& app, const Filler& f) {
-    ui::Parametr* d = load(app.Parametr);
-    if (!d) return;
-    f.put(d->Text1, "NAME=");
-    f.put(d->Text2, "VALUE=");
-    showModal(*d);
+    fillAndShow(app.Parametr, [&](ui::Parametr& d) {
+        putBoxes<ui::Parametr>(f, d, {{&ui::Parametr::Text1, "NAME="}, {&ui::Parametr::Text2, "VALUE="}});
+    });
 }
 
 void editHyperlink(App& app, const Filler& f) {
-    ui::LINKTEXT* d = load(app.LINKTEXT);
-    if (!d) return;
-    f.put(d->httpsite, "HREF=");
-    f.put(d->Combo1, "TARGET=");
-    f.putText(d->LText1, f.tag.linkText);
-    showModal(*d);
+    fillAndShow(app.LINKTEXT, [&](ui::LINKTEXT& d) {
+        f.put(d.httpsite, "HREF=");
+        f.put(d.Combo1, "TARGET=");
+        f.putText(d.LText1, f.tag.linkText);
+    });
 }
 
 void editBody(App& app, const Filler& f) {
     // Its load selects the document's BODY tag and fills the boxes; the tag at the caret then
     // fills them again.
-    ui::BGCOLOR* d = load(app.BGCOLOR);
-    if (!d) return;
-    d->fillFromBodyTag(f.tag.startTag);
-    showModal(*d);
+    fillAndShow(app.BGCOLOR, [&](ui::BGCOLOR& d) { d.fillFromBodyTag(f.tag.startTag); });
 }
 
 void editFont(App& app, const Filler& f) {
-    ui::FormatChar* d = load(app.FormatChar);
-    if (!d) return;
-    f.put(d->Combo3, "FACE=");
-    f.put(d->Combo1, "SIZE=");
-    f.putText(d->Text1, tagkit::WithoutHash(f.value("COLOR=")));
-    showModal(*d);
+    fillAndShow(app.FormatChar, [&](ui::FormatChar& d) {
+        f.put(d.Combo3, "FACE=");
+        f.put(d.Combo1, "SIZE=");
+        f.putText(d.Text1, tagkit::WithoutHash(f.value("COLOR=")));
+    });
 }
 
 void editRule(App& app, const Filler& f) {
-    ui::HRForm* d = load(app.HRForm);
-    if (!d) return;
-    f.put(d->Text2, "WIDTH=");
-    f.put(d->Text1, "SIZE=");
-    if (f.word("NOSHADE")) Filler::tick(d->SSCheck1);
-    const std::string align = base::UCase(f.value("ALIGN="));
-    forms::OptionButton* option = align == "LEFT"     ? &d->Option1
-                                  : align == "RIGHT"  ? &d->Option2
-                                  : align == "CENTER" ? &d->Option3
-                                                      : nullptr;
-    if (option) tryStep([&] { option->setValue(true); });
-    showModal(*d);
+    fillAndShow(app.HRForm, [&](ui::HRForm& d) {
+        putBoxes<ui::HRForm>(f, d, {{&ui::HRForm::Text2, "WIDTH="}, {&ui::HRForm::Text1, "SIZE="}});
+        if (f.word("NOSHADE")) Filler::tick(d.SSCheck1);
+        const std::string align = base::UCase(f.value("ALIGN="));
+        forms::OptionButton* option = align == "LEFT"     ? &d.Option1
+                                      : align == "RIGHT"  ? &d.Option2
+                                      : align == "CENTER" ? &d.Option3
+                                                          : nullptr;
+        if (option) tryStep([&] { option->setValue(true); });
+    });
 }
 
 } // namespace

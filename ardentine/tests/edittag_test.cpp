@@ -185,14 +185,17 @@ TEST_F(EditTagTest, FindsTheTagBeforeTheCaretAndFillsItsDialog) {
     for (const ShownCase& c : cases) check(c, "lower");
 }
 
-// One end-to-end road: the caret placed, Edit Tag chosen, `user` acting in the dialog.
+// One end-to-end road: the caret placed, Edit Tag chosen, one value changed in the dialog (a
+// box typed over, or an entry chosen from a list) and its OK button clicked.
 struct Road {
     const char* what;
     const char* tagCase;
     std::string text;
     std::size_t caret;
     std::string dialog;
-    std::function<void(Driver&, forms::Form&)> user;
+    const char* change;   // the control changed, or null
+    std::string value;
+    const char* ok;
     std::string after;
 };
 
@@ -203,7 +206,17 @@ void travel(const Road& r) {
     bool shownOnce = false;
     s.driver.onModalNamed(r.dialog, [&](forms::Form& d) {
         shownOnce = true;
-        r.user(s.driver, d);
+        forms::Control* control = r.change ? d.findControl(r.change) : nullptr;
+        if (auto* box = dynamic_cast<forms::TextBox*>(control)) {
+            s.driver.focus(*box);
+            s.driver.selectText(*box, 0, box->text().size());
+            s.driver.type(*box, r.value);
+        } else if (auto* list = dynamic_cast<forms::ComboBox*>(control)) {
+            for (int i = 0; i < list->listCount(); ++i)
+                if (list->list(i) == r.value) s.driver.select(*list, i);
+            EXPECT_EQ(list->text(), r.value);
+        }
+        s.driver.click(*d.findControl(r.ok));
     });
     s.doc(1).Activate();
     s.driver.chooseMenu(s.doc(1), "mnuEditTag");
@@ -214,89 +227,35 @@ void travel(const Road& r) {
     EXPECT_FALSE(s.app->Video.loaded());
 }
 
-template <class D>
-D& as(forms::Form& f) {
-    return static_cast<D&>(f);
-}
-
-// The box's whole text selected and typed over, as a user changes a value.
-void overtype(Driver& d, forms::TextBox& box, const std::string& text) {
-    d.focus(box);
-    d.selectText(box, 0, box.text().size());
-    d.type(box, text);
-}
-
 TEST_F(EditTagTest, OkWritesTheNewTagOverTheOldOne) {
     const std::string image = "<IMG SRC=\"a.gif\" DYNSRC=\"clip.avi\" LOOP=3 START=FileOpen CONTROLS ALT=\"Logo\" "
                               "ALIGN=LEFT WIDTH=20 ISMAP USEMAP=\"#m\">";
     const Road roads[] = {
         {"IMG keeps CONTROLS, ISMAP, USEMAP, ALIGN, LOOP and START", "upper", "[" + image + "]", 5, "LinkGraph",
-         [](Driver& d, forms::Form& f) {
-             auto& g = as<ui::LinkGraph>(f);
-             overtype(d, g.Text1, "40");
-             d.click(g.LgraphOK);
-         },
+         "Text1", "40", "LgraphOK",
          "[<IMG SRC=\"a.gif\" DYNSRC=\"clip.avi\" LOOP=3 START=FileOpen CONTROLS ALT=\"Logo\" ALIGN=Left WIDTH=40 "
          "ISMAP USEMAP=\"#m\">]"},
-        {"img in lower-case mode", "lower", "[" + image + "]", 5, "LinkGraph",
-         [](Driver& d, forms::Form& f) { d.click(as<ui::LinkGraph>(f).LgraphOK); },
+        {"img in lower-case mode", "lower", "[" + image + "]", 5, "LinkGraph", nullptr, "", "LgraphOK",
          "[<img src=\"a.gif\" dynsrc=\"clip.avi\" loop=3 start=fileopen controls alt=\"Logo\" align=left width=20 "
          "ismap usemap=\"#m\">]"},
         {"APPLET replaces its start tag, the old end tag kept", "upper",
-         "<APPLET CODE=Old.class WIDTH=100 ALIGN=MIDDLE>\r\n<PARAM NAME=a VALUE=b>\r\n</APPLET>", 3, "Applet",
-         [](Driver& d, forms::Form& f) {
-             auto& a = as<ui::Applet>(f);
-             overtype(d, a.Text1, "New.class");
-             d.click(a.Command1);
-         },
+         "<APPLET CODE=Old.class WIDTH=100 ALIGN=MIDDLE>\r\n<PARAM NAME=a VALUE=b>\r\n</APPLET>", 3, "Applet", "Text1",
+         "New.class", "Command1",
          "<APPLET CODE=\"New.class\" ALIGN=Middle WIDTH=100>\r\n<PARAM NAME=a VALUE=b>\r\n</APPLET>"},
-        {"PARAM with its extra line break", "upper", "<PARAM NAME=speed VALUE=5>\r\n</APPLET>", 3, "Parametr",
-         [](Driver& d, forms::Form& f) {
-             auto& p = as<ui::Parametr>(f);
-             overtype(d, p.Text2, "9");
-             d.click(p.Command1);
-         },
-         "<PARAM NAME=\"speed\" VALUE=\"9\">\r\n\r\n</APPLET>"},
-        {"HR keeps its alignment and shading", "upper", "a<HR SIZE=3 ALIGN=RIGHT NOSHADE>b", 4, "HRForm",
-         [](Driver& d, forms::Form& f) {
-             auto& h = as<ui::HRForm>(f);
-             d.type(h.Text2, "50%");
-             d.click(h.Command1);
-         },
-         "a<HR SIZE=3 WIDTH=50% ALIGN=RIGHT NOSHADE>b"},
+        {"PARAM with its extra line break", "upper", "<PARAM NAME=speed VALUE=5>\r\n</APPLET>", 3, "Parametr", "Text2",
+         "9", "Command1", "<PARAM NAME=\"speed\" VALUE=\"9\">\r\n\r\n</APPLET>"},
+        {"HR keeps its alignment and shading", "upper", "a<HR SIZE=3 ALIGN=RIGHT NOSHADE>b", 4, "HRForm", "Text2", "50%",
+         "Command1", "a<HR SIZE=3 WIDTH=50% ALIGN=RIGHT NOSHADE>b"},
         {"FONT with a changed size, \"</FONT>\" left in place", "upper", "<FONT SIZE=2>text</FONT>", 13, "FormatChar",
-         [](Driver& d, forms::Form& f) {
-             auto& c = as<ui::FormatChar>(f);
-             for (int i = 0; i < c.Combo1.listCount(); ++i)
-                 if (c.Combo1.list(i) == "5") d.select(c.Combo1, i);
-             d.click(c.Command3);
-         },
-         "<FONT SIZE=5>text</FONT>"},
+         "Combo1", "5", "Command3", "<FONT SIZE=5>text</FONT>"},
         {"font in lower-case mode: the new opening text is written as built", "lower", "<font size=2>text</font>", 13,
-         "FormatChar",
-         [](Driver& d, forms::Form& f) {
-             auto& c = as<ui::FormatChar>(f);
-             d.type(c.Text1, "ff0000");
-             d.click(c.Command3);
-         },
-         "<FONT COLOR=\"#ff0000\" SIZE=2>text</font>"},
+         "FormatChar", "Text1", "ff0000", "Command3", "<FONT COLOR=\"#ff0000\" SIZE=2>text</font>"},
         {"BODY through Page Properties", "upper",
          "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\" LINK=#0000FF>\r\nhi\r\n</BODY></HTML>", 45,
-         "BGCOLOR",
-         [](Driver& d, forms::Form& f) {
-             auto& b = as<ui::BGCOLOR>(f);
-             overtype(d, b.Text1, "000000");
-             d.click(b.Command2);
-         },
+         "BGCOLOR", "Text1", "000000", "Command2",
          "<HTML><HEAD><TITLE>T</TITLE></HEAD>\r\n<BODY BGCOLOR=\"#000000\" LINK=\"#0000FF\">\r\nhi\r\n</BODY></HTML>"},
         {"an A element with its link text changed", "upper", "see <A HREF=old.htm TARGET=_top>old text</A> now", 36,
-         "LINKTEXT",
-         [](Driver& d, forms::Form& f) {
-             auto& l = as<ui::LINKTEXT>(f);
-             overtype(d, l.LText1, "new text");
-             d.click(l.LtextOK);
-         },
-         "see <A HREF=\"old.htm\" TARGET=\"_top\">new text</A> now"},
+         "LINKTEXT", "LText1", "new text", "LtextOK", "see <A HREF=\"old.htm\" TARGET=\"_top\">new text</A> now"},
     };
     for (const Road& r : roads) travel(r);
 }
