@@ -13,8 +13,6 @@
 namespace ardentine::testing {
 namespace {
 
-using forms::testing::Driver;
-
 // The controls Edit Tag fills, by dialog; "Video." names the hidden advanced image dialog's.
 const std::map<std::string, std::vector<std::string>> FilledControls = {
     {"LinkGraph",
