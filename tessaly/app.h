@@ -91,6 +91,13 @@ struct ModDispatch {
     std::vector<std::string> pendingCalls;
 };
 
+// The browser tests and outside programs.
+struct ModBrowser {
+    // The program's own executable, which no application tool may start; empty: the running
+    // program's real path.
+    std::string ownExecutable;
+};
+
 class App {
 public:
     App(std::unique_ptr<forms::Runtime> runtime, std::unique_ptr<platform::Services> services,
@@ -112,6 +119,7 @@ public:
     ModFileManagement modFileManagement;
     ModDispatch modDispatch;
     ModTags modTags;
+    ModBrowser modBrowser;
 
     // Set when an error box was answered Abort: the program ends at once, nothing more runs and
     // nothing is saved.

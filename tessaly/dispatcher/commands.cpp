@@ -4,7 +4,9 @@
 #include "base/error.h"
 #include "base/strings.h"
 #include "tessaly/app.h"
+#include "tessaly/browser/browser.h"
 #include "tessaly/core/utilities.h"
+#include "tessaly/dialogs/dialogs.h"
 #include "tessaly/dispatcher/pending.h"
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
@@ -119,7 +121,7 @@ const std::vector<CommandRow>& CommandTable() {
             }
             HighlightAllEditors(a);
         }));
-        t.push_back(row("miWebTVTags", Needs::Nothing, [](App& a, P) { showModal(a, "frmWebTV"); }));
+        t.push_back(row("miWebTVTags", Needs::Nothing, [](App& a, P) { ShowWebTV(a); }));
         t.push_back(row("miList", Needs::Nothing, [](App& a, P) { showModal(a, "frmLists"); }));
         t.push_back(row("miQuickStart", Needs::Nothing, [](App& a, P) {
             InsertTag(a, "quickstart");
@@ -134,7 +136,7 @@ const std::vector<CommandRow>& CommandTable() {
         }));
         // --- tools and programs
         t.push_back(row("miTable", Needs::Document, [](App& a, P) { showModal(a, "frmTable"); }));
-        t.push_back(row("mnuInsertSpecialCharacter", Needs::Nothing, [](App& a, P) { showModal(a, "frmSpecChar"); }));
+        t.push_back(row("mnuInsertSpecialCharacter", Needs::Nothing, [](App& a, P) { ShowSpecChar(a); }));
         t.push_back(row("miFormDesigner", Needs::Nothing, [](App& a, P) { LaunchFormDes(a, ""); }));
         t.push_back(row("miVelletonFTP", Needs::Nothing, [](App& a, P) { LaunchVelleton(a); }));
         t.push_back(row("miStyleSheet", Needs::Nothing, [](App& a, P) { runProgram(a, a.modMain.gsStyleExe, "style"); }));
@@ -191,7 +193,7 @@ const std::vector<CommandRow>& CommandTable() {
             base::tryStep([&] { m.ActiveBar1.band("mnuScripts").Hide(); });
             m.tmrEvent.setEnabled(true);
         }));
-        t.push_back(row("miNewCGIForm", Needs::Nothing, [](App& a, P) { LaunchFormDes(a, SelectedCGIFile(a)); }));
+        t.push_back(row("miNewCGIForm", Needs::Nothing, [](App& a, P) { LaunchFormDes(a, ExtractFileName(SelectedCGIFile(a))); }));
         return t;
     }();
     return table;

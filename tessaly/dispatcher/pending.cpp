@@ -11,39 +11,22 @@ namespace {
 void note(App& app, const std::string& call) { app.modDispatch.pendingCalls.push_back(call); }
 } // namespace
 
-void gTestPage(App& app, int browser) { note(app, "gTestPage(" + std::to_string(browser) + ")"); }
-void LaunchFormDes(App& app, const std::string& script) { note(app, "LaunchFormDes(" + script + ")"); }
-void LaunchVelleton(App& app) { note(app, "LaunchVelleton()"); }
-void LaunchHelpFile(App& app, const std::string& helpFile) { note(app, "LaunchHelpFile(" + helpFile + ")"); }
-std::string gsRunApplication(App& app, const std::string& program, const std::string& name) {
-    note(app, "gsRunApplication(" + program + ", " + name + ")");
-    return {};
-}
-void ShellOpenDocument(App& app, const std::string& address) { note(app, "ShellOpenDocument(" + address + ")"); }
 void InsertResourceItem(App& app, int id) { note(app, "InsertResourceItem(" + std::to_string(id) + ")"); }
 void InsertScript(App& app, const std::string& list) { note(app, "InsertScript(" + list + ")"); }
 std::string SelectedCGIFile(App&) { return {}; }
 void FindReplace(App& app) { note(app, "frmFindReplace.Find()"); }
 void SpellCheck(App& app) { note(app, "frmSpelling.SpellCheck()"); }
 void ShowDialog(App& app, const std::string& formName) { note(app, formName + ".Show(1)"); }
-void ShowQuickStart(App& app) { ShowDialog(app, "frmQuickStart"); }
 
 const std::vector<std::string>& PendingTools() {
     static const std::vector<std::string> tools = [] {
         std::vector<std::string> t = {
             // tag dialogs
-            "miComment", "miHorizontalRule", "miWebTVTags", "miLinks", "miImageGallery", "miList", "miFontFace",
-            "miQuickStart",
-            // browser tests, programs and help
-            "miTestWithBrowser", "miTestWithDefBrowser", "miFormDesigner", "miVelletonFTP", "miStyleSheet",
-            "miMapper", "mnuEditorHelp", "miHTMLHelp", "mnuStyleHelp", "miInterfaceHelp", "miMoreHTMLHelp",
-            "miCGIHelp", "miWebTVHelp", "miPennick", "miSorvel", "miNetcasterWizard", "miMicrosoftChannelWizard",
-            "miPointCast",
+            "miComment", "miHorizontalRule", "miImageGallery", "miList", "miFontFace",
             // dialogs, find, spelling, info windows, scripts
-            "miTable", "mnuInsertSpecialCharacter", "miPreferences", "miSpellCheck", "miReplace", "miTip",
+            "miTable", "miPreferences", "miSpellCheck", "miReplace", "miTip",
             "miContactUs", "miHAbout", "miScriptInsert", "miNewCGIForm", "miScriptOpen"};
         for (int i = 1; i <= 12; ++i) t.push_back("miHotStuff" + std::to_string(i));
-        for (int i = 1; i <= 5; ++i) t.push_back("miApplication" + std::to_string(i));
         return t;
     }();
     return tools;

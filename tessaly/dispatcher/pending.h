@@ -16,13 +16,6 @@ namespace tessaly {
 
 class App;
 
-// Browser tests and other programs.
-void gTestPage(App& app, int browser);
-void LaunchFormDes(App& app, const std::string& script);
-void LaunchVelleton(App& app);
-void LaunchHelpFile(App& app, const std::string& helpFile);
-std::string gsRunApplication(App& app, const std::string& program, const std::string& name);
-void ShellOpenDocument(App& app, const std::string& address);
 // Script library.
 void InsertResourceItem(App& app, int id);
 void InsertScript(App& app, const std::string& list);
@@ -32,7 +25,6 @@ std::string SelectedCGIFile(App& app);
 void FindReplace(App& app);
 void SpellCheck(App& app);
 void ShowDialog(App& app, const std::string& formName);
-void ShowQuickStart(App& app);
 
 // The tools whose commands are not built yet; they stay disabled.
 const std::vector<std::string>& PendingTools();

@@ -1,6 +1,7 @@
 // The dispatcher: every tool of the bar that its click handler does not carry out itself.
 #include "base/error.h"
 #include "tessaly/app.h"
+#include "tessaly/browser/browser.h"
 #include "tessaly/core/modforms.h"
 #include "tessaly/dispatcher/commands.h"
 #include "tessaly/dispatcher/pending.h"

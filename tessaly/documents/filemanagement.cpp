@@ -10,6 +10,7 @@
 #include "tessaly/app.h"
 #include "tessaly/core/modmain.h"
 #include "tessaly/core/utilities.h"
+#include "tessaly/dialogs/dialogs.h"
 #include "tessaly/dispatcher/pending.h"
 #include "tessaly/documents/frmeditor.h"
 #include "tessaly/menus/modmenus.h"

@@ -7,6 +7,7 @@
 #include "tessaly/core/modforms.h"
 #include "tessaly/core/modmain.h"
 #include "tessaly/core/utilities.h"
+#include "tessaly/dialogs/dialogs.h"
 #include "tessaly/dispatcher/commands.h"
 #include "tessaly/dispatcher/pending.h"
 #include "tessaly/documents/filemanagement.h"
@@ -69,7 +70,10 @@ bool gbDealWithNonTag(App& app, const std::string& moniker) {
         rule([&] { ShowDialog(app, "frmGallery"); });
     } else if (m == "href" || m == "table") {
         rule([&] { unloadSpecChar(app); });
-        rule([&] { ShowDialog(app, m == "href" ? "frmLink" : "frmTable"); });
+        rule([&] {
+            if (m == "href") ShowLinks(app);
+            else ShowDialog(app, "frmTable");
+        });
     } else if (m == "form") {
         // nothing
     } else if (const int snippet = snippetOf(m)) {

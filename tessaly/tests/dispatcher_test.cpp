@@ -30,37 +30,21 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
         std::optional<std::string> param;
         std::vector<std::string> calls;
     };
-    const std::string appPath = programFolder();
     const Case cases[] = {
         // The tag keys whose monikers open dialogs still to come; the other tag keys insert
         // (tags_test.cpp), and a key that names no entry inserts nothing.
         {"miHorizontalRule", {}, {"frmHorizontalRule.Show(1)"}},
         {"miComment", {}, {"frmComment.Show(1)"}},
-        {"miLinks", {}, {"frmLink.Show(1)"}},
         {"miImageGallery", {}, {"frmGallery.Show(1)"}},
         {"miTextSize8", {}, {}},
         {"noSuchKey", {}, {}},
-        {"miWebTVTags", {}, {"frmWebTV.Show(1)"}},
         {"miList", {}, {"frmLists.Show(1)"}},
-        {"miQuickStart", {}, {"frmQuickStart.Show(1)"}},
-        {"miTestWithBrowser", {}, {"gTestPage(1)"}},
-        {"miTestWithDefBrowser", {}, {"gTestPage(2)"}},
         {"miTable", {}, {"frmTable.Show(1)"}},
-        {"mnuInsertSpecialCharacter", {}, {"frmSpecChar.Show(1)"}},
-        {"miFormDesigner", {}, {"LaunchFormDes()"}},
-        {"miVelletonFTP", {}, {"LaunchVelleton()"}},
-        {"miStyleSheet", {}, {"gsRunApplication(, style)"}},
-        {"miMapper", {}, {"gsRunApplication(, mapper)"}},
         {"miPreferences", {}, {"frmPreference.Show(1)"}},
         {"miEditorFont", {}, {"frmFont.Show(1)"}},
         {"miSpellCheck", {}, {"frmSpelling.SpellCheck()"}},
         {"miReplace", {}, {"frmFindReplace.Find()"}},
         {"miTip", {}, {"frmTips.Show(1)"}},
-        {"mnuEditorHelp", {}, {"LaunchHelpFile(" + appPath + "TessalyEditor.hlp)"}},
-        {"miHTMLHelp", {}, {"LaunchHelpFile(" + appPath + "Quenby.hlp)"}},
-        {"mnuStyleHelp", {}, {"LaunchHelpFile(" + appPath + "css.hlp)"}},
-        {"miInterfaceHelp", {}, {"ShellOpenDocument(https://tessaly.example.org/editor/interface)"}},
-        {"miSorvel", {}, {"ShellOpenDocument(https://tessaly.example.org/mapper)"}},
         {"miContactUs", {}, {"frmContact.Show(1)"}},
         {"miHAbout", {}, {"frmAbout.Show(1)"}},
         {"miHotStuff", std::string("307"), {"InsertResourceItem(307)"}},
@@ -153,6 +137,8 @@ TEST_F(DispatcherTest, FocusRulesAfterACommand) {
         app->runtime->setFocus(nullptr);
         if (std::string(c.key).find("miSave") != std::string::npos)
             user().answerDialog(DialogAnswer::cancelled(forms::DialogKind::Save));
+        // The never-saved document asks first; Cancel tests nothing.
+        if (std::string(c.key).find("miTestWith") != std::string::npos) user().answerMsgBox(mb::Cancel);
         main->ProcessCommand(c.key);
         EXPECT_EQ(app->runtime->focused() == &doc.txtEditor, c.editorFocused);
     }

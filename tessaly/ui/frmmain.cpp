@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/strings.h"
 #include "tessaly/app.h"
+#include "tessaly/browser/browser.h"
 #include "tessaly/commandbar/startlayout.h"
 #include "tessaly/core/modforms.h"
 #include "tessaly/core/modmain.h"
