@@ -21,7 +21,7 @@ forms::RichTextBox& document(App& app) {
 
 frmLink::frmLink(App& a) : forms::Form(*a.runtime, "frmLink"), app(a) {
     setCaption("Links");
-    move(0, 0, 5550, 5070);
+    move(0, 0, 5550, 5250);
     setBorderStyle(3);
     minButton = false;
     maxButton = false;

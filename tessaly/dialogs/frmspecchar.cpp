@@ -79,13 +79,13 @@ namespace ui {
 
 frmSpecChar::frmSpecChar(App& a) : forms::Form(*a.runtime, "frmSpecChar"), app(a) {
     setCaption("Special Characters");
-    move(0, 0, 5160, 5220);
+    move(0, 0, 7500, 5220);
     setBorderStyle(2);
     showInTaskbar = false;
     lblPrompt.setCaption("Double-Click the tag for the special character to insert it in your web page");
     lblPrompt.setWordWrap(true);
-    lblPrompt.move(120, 90, 4800, 435);
-    lvwSpecChar.move(0, 600, 5040, 4230);
+    lblPrompt.move(120, 90, 7140, 435);
+    lvwSpecChar.move(0, 600, 7380, 4230);
     lvwSpecChar.setToolTipText("Enter inserts the chosen character too");
     lvwSpecChar.onDblClick = [this] { lvwSpecChar_DblClick(); };
     lvwSpecChar.onKeyDown = [this](int& k, int s) { lvwSpecChar_KeyDown(k, s); };
@@ -136,22 +136,22 @@ void frmSpecChar::lvwSpecChar_KeyDown(int& keyCode, int) {
 
 frmWebTV::frmWebTV(App& a) : forms::Form(*a.runtime, "frmWebTV"), app(a) {
     setCaption("Insert WebTV Tag or Attribute");
-    move(0, 0, 6180, 5130);
+    move(0, 0, 7380, 5130);
     setBorderStyle(2);
     minButton = false;
     showInTaskbar = false;
     imgLogo.move(120, 120, 480, 480);
     lblPrompt.setCaption("Double-Click the tag or attribute to insert it in your web page");
     lblPrompt.setWordWrap(true);
-    lblPrompt.move(720, 150, 5220, 435);
+    lblPrompt.move(720, 150, 6420, 435);
     lblTags.setCaption("&Tags");
     lblTags.move(120, 720, 1500, 255);
     lstTags.setSorted(true);
-    lstTags.move(120, 990, 2820, 3600);
+    lstTags.move(120, 990, 3420, 3600);
     lblAttributes.setCaption("&Attributes");
-    lblAttributes.move(3120, 720, 1500, 255);
+    lblAttributes.move(3720, 720, 1500, 255);
     lstAttributes.setSorted(true);
-    lstAttributes.move(3120, 990, 2820, 3600);
+    lstAttributes.move(3720, 990, 3420, 3600);
     for (forms::ListBox* list : {&lstTags, &lstAttributes}) {
         list->setToolTipText("Enter inserts the chosen entry too");
         list->onDblClick = [this, list] { list_DblClick(*list); };
