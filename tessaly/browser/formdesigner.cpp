@@ -5,6 +5,7 @@
 #include "tessaly/app.h"
 #include "tessaly/core/modforms.h"
 #include "tessaly/core/utilities.h"
+#include "tessaly/dialogs/dialogkit.h"
 
 namespace tessaly {
 
@@ -60,17 +61,9 @@ std::string BuildFormHtml(const std::string& action, const std::vector<FormField
 namespace ui {
 
 frmFormDesigner::frmFormDesigner(App& a) : forms::Form(*a.runtime, "frmFormDesigner"), app(a) {
-    setCaption("Form Designer");
-    move(0, 0, 6330, 5160);
-    setBorderStyle(3);
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
-    int tab = 0;
-    auto place = [&](forms::Control& c, int l, int t, int w, int h) {
-        c.move(l, t, w, h);
-        c.setTabIndex(tab++);
-    };
+    SetUpFixedDialog(*this, "Form Designer", 6330, 5160);
+    TabOrder order;
+    auto place = [&](forms::Control& c, int l, int t, int w, int h) { order(c, nullptr, l, t, w, h); };
     lblType.setCaption("Field &type:");
     place(lblType, 120, 150, 1215, 255);
     cboType.setStyle(2);

@@ -6,32 +6,15 @@
 #include "tessaly/core/modforms.h"
 #include "tessaly/core/modmain.h"
 #include "tessaly/core/utilities.h"
+#include "tessaly/dialogs/dialogkit.h"
 #include "tessaly/dialogs/dialogs.h"
 #include "tessaly/documents/frmeditor.h"
 
 namespace tessaly::ui {
 
-namespace {
-forms::RichTextBox& document(App& app) {
-    forms::RichTextBox* box = ActiveEditor(app);
-    if (!box) throw base::RuntimeError(91, "Object variable or With block variable not set");
-    return *box;
-}
-} // namespace
-
 frmLink::frmLink(App& a) : forms::Form(*a.runtime, "frmLink"), app(a) {
-    setCaption("Links");
-    move(0, 0, 5550, 5250);
-    setBorderStyle(3);
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
-    int tab = 0;
-    auto place = [&](forms::Control& c, forms::Control* in, int l, int t, int w, int h) {
-        if (in) c.setContainer(in);
-        c.move(l, t, w, h);
-        c.setTabIndex(tab++);
-    };
+    SetUpFixedDialog(*this, "Links", 5550, 5250);
+    TabOrder place;
     lblLinkText.setCaption("Link Text:");
     place(lblLinkText, nullptr, 120, 120, 2000, 255);
     txtLinkText.setMultiLine(true);
@@ -77,7 +60,7 @@ frmLink::frmLink(App& a) : forms::Form(*a.runtime, "frmLink"), app(a) {
 
 void frmLink::Form_Load() {
     base::tryStep([&] { RestoreFormPlacement(app, *this, "Center"); });
-    base::tryStep([&] { txtLinkText.setText(document(app).selText()); });
+    base::tryStep([&] { txtLinkText.setText(DocumentBox(app).selText()); });
     base::tryStep([&] {
         for (const std::string& link : app.modMain.gsLinks)
             if (!base::Trim(link).empty()) cboLink.AddItem(link);
@@ -148,10 +131,10 @@ void frmLink::InsertLink() {
     rule([&] { link += ">" + txtLinkText.text(); });
     // The caret ends between the link text and the closing tag.
     std::size_t caret = 0;
-    rule([&] { document(app).setSelText(link); });
-    rule([&] { caret = document(app).selStart(); });
-    rule([&] { document(app).setSelText("</A>"); });
-    rule([&] { document(app).setSelStart(static_cast<long long>(caret)); });
+    rule([&] { DocumentBox(app).setSelText(link); });
+    rule([&] { caret = DocumentBox(app).selStart(); });
+    rule([&] { DocumentBox(app).setSelText("</A>"); });
+    rule([&] { DocumentBox(app).setSelStart(static_cast<long long>(caret)); });
 }
 
 void frmLink::cmdCool_Click() {

@@ -6,6 +6,7 @@
 #include "tessaly/core/modforms.h"
 #include "tessaly/core/modmain.h"
 #include "tessaly/core/utilities.h"
+#include "tessaly/dialogs/dialogkit.h"
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
 #include "tessaly/sidepanel/filebrowser.h"
@@ -23,28 +24,12 @@ struct ColourButton {
 constexpr ColourButton Colours[4] = {
     {"Background", 0xFFFFFF}, {"Text", 0x000000}, {"Link", 0xFF0000}, {"Visited Link", 0x800080}};
 
-forms::RichTextBox& document(App& app) {
-    forms::RichTextBox* box = ActiveEditor(app);
-    if (!box) throw base::RuntimeError(91, "Object variable or With block variable not set");
-    return *box;
-}
-
 } // namespace
 
 frmQuickStart::frmQuickStart(App& a) : forms::Form(*a.runtime, "frmQuickStart"), app(a) {
-    setCaption("Quick Start");
-    move(0, 0, 6585, 6000);
-    setBorderStyle(3);
+    SetUpFixedDialog(*this, "Quick Start", 6585, 6000);
     controlBox = false;
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
-    int tab = 0;
-    auto place = [&](forms::Control& c, forms::Control* in, int l, int t, int w, int h) {
-        if (in) c.setContainer(in);
-        c.move(l, t, w, h);
-        c.setTabIndex(tab++);
-    };
+    TabOrder place;
     place(bvcMain, nullptr, 60, 60, 6345, 4710);
     lblTitle.setCaption("&Title:");
     place(lblTitle, &bvcMain, 120, 165, 1815, 255);
@@ -190,7 +175,7 @@ void frmQuickStart::QuickStart() {
     });
     const std::string crlf = "\r\n";
     rule([&] {
-        document(app).setSelText(
+        DocumentBox(app).setSelText(
             "<HTML>" + crlf + "<!-- Created with the Tessaly --> " + crlf + "<!--     " + ProductPage +
             "      --> " + crlf + "<HEAD>" + crlf + "<TITLE>" + txtTitle.text() + "</TITLE>" + crlf +
             "<META name=" + q + "description" + q + " content=" + q + txtMetaDesc.text() + q + ">" + crlf +
@@ -199,9 +184,9 @@ void frmQuickStart::QuickStart() {
     });
     // The caret stays on the third of the five empty lines of the body.
     std::size_t caret = 0;
-    rule([&] { caret = document(app).selStart(); });
-    rule([&] { document(app).setSelText(crlf + crlf + crlf + "</BODY> " + crlf + "</HTML>"); });
-    rule([&] { document(app).setSelStart(static_cast<long long>(caret)); });
+    rule([&] { caret = DocumentBox(app).selStart(); });
+    rule([&] { DocumentBox(app).setSelText(crlf + crlf + crlf + "</BODY> " + crlf + "</HTML>"); });
+    rule([&] { DocumentBox(app).setSelStart(static_cast<long long>(caret)); });
 }
 
 } // namespace tessaly::ui

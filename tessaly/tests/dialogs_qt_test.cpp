@@ -15,6 +15,7 @@
 #include "tessaly/dialogs/frmspecchar.h"
 #include "tessaly/documents/frmeditor.h"
 #include "tessaly/tests/fixture.h"
+#include "tessaly/tests/qt_fixture.h"
 #include "tessaly/ui/frmmain.h"
 
 namespace tessaly::testing {
@@ -26,14 +27,8 @@ protected:
     std::unique_ptr<App> app;
 
     void SetUp() override {
-        static int argc = 1;
-        static char name[] = "tessaly_qt_tests";
-        static char* argv[] = {name, nullptr};
-        auto runtime = std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
-        app = std::make_unique<App>(std::move(runtime), platform::Services::forTesting(tmp.path, TESSALY_DATA_DIR));
-        app->services->settings->SaveSetting(AppName, "TipOfTheDay", "ShowTips", "0");
+        app = QtProgram(tmp);
         app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
-        std::filesystem::create_directories(TESSALY_SCREENS_DIR);
         app->start();
         app->frmMain().ProcessCommand("miNew");
         forms::RichTextBox* box = ActiveEditor(*app);

@@ -12,6 +12,7 @@
 #include "tessaly/menus/frmtoolbarconfig.h"
 #include "tessaly/tags/dialoghooks.h"
 #include "tessaly/tests/fixture.h"
+#include "tessaly/tests/qt_fixture.h"
 #include "tessaly/ui/frmmain.h"
 #include "tessaly/ui/frmsplash.h"
 
@@ -23,16 +24,7 @@ protected:
     TempFolder tmp;
     std::unique_ptr<App> app;
 
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "tessaly_qt_tests";
-        static char* argv[] = {name, nullptr};
-        auto runtime = std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
-        app = std::make_unique<App>(std::move(runtime), platform::Services::forTesting(tmp.path, TESSALY_DATA_DIR));
-        // No tip of the day over the window.
-        app->services->settings->SaveSetting(AppName, "TipOfTheDay", "ShowTips", "0");
-        std::filesystem::create_directories(TESSALY_SCREENS_DIR);
-    }
+    void SetUp() override { app = QtProgram(tmp); }
     void TearDown() override { app.reset(); }
 
     std::string path(const std::string& file) { return std::string(TESSALY_SCREENS_DIR) + "/" + file; }

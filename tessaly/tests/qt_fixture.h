@@ -1,0 +1,23 @@
+#pragma once
+// tessaly in real Qt windows (offscreen) for the picture tests: a fresh program on its own
+// temporary folders, without the tip of the day, and the folder the pictures go to.
+#include <filesystem>
+#include <memory>
+#include "forms/qt/backend.h"
+#include "tessaly/tests/fixture.h"
+
+namespace tessaly::testing {
+
+inline std::unique_ptr<App> QtProgram(const TempFolder& tmp) {
+    static int argc = 1;
+    static char name[] = "tessaly_qt_tests";
+    static char* argv[] = {name, nullptr};
+    auto runtime = std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
+    auto app = std::make_unique<App>(std::move(runtime), platform::Services::forTesting(tmp.path, TESSALY_DATA_DIR));
+    // No tip of the day over the window.
+    app->services->settings->SaveSetting(AppName, "TipOfTheDay", "ShowTips", "0");
+    std::filesystem::create_directories(TESSALY_SCREENS_DIR);
+    return app;
+}
+
+} // namespace tessaly::testing
