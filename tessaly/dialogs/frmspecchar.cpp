@@ -18,6 +18,16 @@ std::string readDataFile(const std::string& path) {
     return base::isValidUtf8(bytes) ? bytes : base::cp1252ToUtf8(bytes);
 }
 
+// The windows have no cancel button: Escape closes them for the keyboard's user.
+void closeOnEscape(forms::Form& form) {
+    form.setKeyPreview(true);
+    form.onKeyDown = [&form](int& key, int) {
+        if (key != forms::key::Escape) return;
+        key = 0;
+        form.Unload();
+    };
+}
+
 // A double-click puts the row's text in place of the document's selection.
 void insertIntoDocument(App& app, const std::string& text) {
     if (!IsEditorActive(app)) return;
@@ -89,6 +99,7 @@ frmSpecChar::frmSpecChar(App& a) : forms::Form(*a.runtime, "frmSpecChar"), app(a
     lvwSpecChar.setToolTipText("Enter inserts the chosen character too");
     lvwSpecChar.onDblClick = [this] { lvwSpecChar_DblClick(); };
     lvwSpecChar.onKeyDown = [this](int& k, int s) { lvwSpecChar_KeyDown(k, s); };
+    closeOnEscape(*this);
     onLoad = [this] { Form_Load(); };
     onResize = [this] { Form_Resize(); };
     onUnload = [this](int& c) { Form_Unload(c); };
@@ -159,6 +170,7 @@ frmWebTV::frmWebTV(App& a) : forms::Form(*a.runtime, "frmWebTV"), app(a) {
             if (k == forms::key::Return) list_DblClick(*list);
         };
     }
+    closeOnEscape(*this);
     onLoad = [this] { Form_Load(); };
     onResize = [this] { Form_Resize(); };
     onUnload = [this](int& c) { Form_Unload(c); };

@@ -141,7 +141,8 @@ TEST_F(DialogScreens, SpecialCharactersAndWebTV) {
     // Enter on the chosen row inserts it, as a double-click does.
     press(widget("frmSpecChar", "lvwSpecChar"), Qt::Key_Return);
     EXPECT_EQ(ActiveEditor(*app)->text(), "Read the &gt;");
-    spec.Unload();
+    press(widget("frmSpecChar", "lvwSpecChar"), Qt::Key_Escape);
+    EXPECT_FALSE(isLoaded("frmSpecChar"));
 
     auto& tv = app->runtime->newForm<ui::frmWebTV>(*app);
     tv.Load();
@@ -150,7 +151,8 @@ TEST_F(DialogScreens, SpecialCharactersAndWebTV) {
     tv.move(tv.left(), tv.top(), 9000, 4500);
     shoot(tv, "tessaly-webtv-wide.png");
     expectNames("frmWebTV", {{"lstTags", "Tags"}, {"lstAttributes", "Attributes"}});
-    tv.Unload();
+    press(widget("frmWebTV", "lstAttributes"), Qt::Key_Escape);
+    EXPECT_FALSE(isLoaded("frmWebTV"));
 }
 
 TEST_F(DialogScreens, FormDesignerAndTheNotice) {
