@@ -248,9 +248,8 @@ TEST_F(TagsTest, TheMonikersThatAreNoEntries) {
         {"IMAGE", "ab", {"frmGallery.Show(1)"}},
         {"Comment", "ab", {"frmComment.Show(1)"}},
         {"hr", "ab", {"frmHorizontalRule.Show(1)"}},
-        {"href", "ab", {"frmLink.Show(1)"}},
         {"table", "ab", {"frmTable.Show(1)"}},
-        {"quickstart", "ab", {"frmQuickStart.Show(1)"}},
+        // "href" and "quickstart" open their dialogs (dialogs_test.cpp).
         {"HotStyleFont", "ab", {"InsertResourceItem(301)"}},
         {"hotframe", "ab", {"InsertResourceItem(306)"}},
         {"hottwobackground", "ab", {"InsertResourceItem(312)"}},
