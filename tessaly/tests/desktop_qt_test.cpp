@@ -7,6 +7,7 @@
 #include "tessaly/app.h"
 #include "tessaly/core/modmain.h"
 #include "tessaly/tests/fixture.h"
+#include "tessaly/tests/qt_fixture.h"
 #include "tessaly/ui/frmmain.h"
 #include "tessaly/ui/frmsplash.h"
 
@@ -15,14 +16,8 @@ namespace {
 
 TEST(TessalyDesktop, EveryCaptionFitsItsControl) {
     TempFolder tmp;
-    static int argc = 1;
-    static char name[] = "tessaly_qt_tests";
-    static char* argv[] = {name, nullptr};
-    auto runtime = std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
-    auto app = std::make_unique<App>(std::move(runtime), platform::Services::forTesting(tmp.path, TESSALY_DATA_DIR));
-    app->services->settings->SaveSetting(AppName, "TipOfTheDay", "ShowTips", "0");
+    auto app = QtProgram(tmp);
     app->modMain.gsAppPath = app->services->programFolder + "/";
-    std::filesystem::create_directories(TESSALY_SCREENS_DIR);
     ui::frmSplash& splash = app->frmSplash();
     splash.Show();
     forms::qt::processEvents();
