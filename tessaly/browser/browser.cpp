@@ -56,7 +56,7 @@ std::string realPath(const std::string& path) {
 bool savedForTest(App& app, ui::frmEditor& w) {
     if (!w.IsNew && !w.IsDirty) return true;
     auto refuse = [&] {
-        UnloadSpecChar(app);
+        unloadSpecChar(app);
         msgBox(app, "Cannot test without saving file!", forms::mb::Information, "Tessaly");
         return false;
     };
@@ -111,7 +111,7 @@ void gTestPage(App& app, int mode) {
     rule([&] {
         const StartFailure failure = start(app, {m.gsBrowserPath, path});
         if (failure == StartFailure::None) return;
-        UnloadSpecChar(app);
+        unloadSpecChar(app);
         if (failure == StartFailure::NotFound)
             msgBox(app, "The Web Browser you selected '" + m.gsBrowserPath + "' cannot be found.",
                    forms::mb::Exclamation, "File not Found");
@@ -140,11 +140,11 @@ std::string gsRunApplication(App& app, const std::string& program, const std::st
         const std::string second = "If you have installed it you may locate it after selecting the OK button.";
         std::string title = "Select a stand alone Web Authoring Tool";
         if (kind == "mapper") {
-            UnloadSpecChar(app);
+            unloadSpecChar(app);
             msgBox(app, "The Sorvel could not be found.\r\n" + second, forms::mb::Information, "Tessaly");
             title = "Please Locate the Sorvel Exe File";
         } else if (kind == "style") {
-            UnloadSpecChar(app);
+            unloadSpecChar(app);
             msgBox(app, "The Pennick could not be found.\r\n" + second, forms::mb::Information, "Tessaly");
             title = "Please Locate the Pennick Exe File";
         }
@@ -156,7 +156,7 @@ std::string gsRunApplication(App& app, const std::string& program, const std::st
             // The program itself, under whatever name or link it was reached.
             const std::string own = OwnExecutable(app);
             if (!own.empty() && realPath(path) == realPath(own)) {
-                UnloadSpecChar(app);
+                unloadSpecChar(app);
                 msgBox(app, std::string("The ") + ProductName + " cannot be used in the Application Toolbar",
                        forms::mb::Exclamation, "Error");
                 return;
@@ -166,7 +166,7 @@ std::string gsRunApplication(App& app, const std::string& program, const std::st
                 started = path;
                 return;
             }
-            UnloadSpecChar(app);
+            unloadSpecChar(app);
             if (failure == StartFailure::NotFound)
                 msgBox(app, "The Application '" + path + "' cannot be found.", forms::mb::Exclamation, "File not Found");
             else
@@ -214,7 +214,7 @@ void LaunchHelpFile(App& app, const std::string& helpFile) {
         main.dlgCommon.HelpFile = app.modMain.HelpFile;
         return;
     }
-    UnloadSpecChar(app);
+    unloadSpecChar(app);
     msgBox(app, "Unable to find help file:\r\n\r\n" + helpFile, forms::mb::Critical, "Cannot Launch Help");
 }
 

@@ -4,6 +4,7 @@
 #include "tessaly/core/modforms.h"
 #include "tessaly/dialogs/frmlink.h"
 #include "tessaly/dialogs/frmquickstart.h"
+#include "tessaly/documents/filemanagement.h"
 
 namespace tessaly {
 
@@ -16,13 +17,13 @@ bool DealWithDialogMoniker(App& app, const std::string& moniker) {
 
 void ShowLinks(App& app) {
     if (!IsEditorActive(app)) return;
-    UnloadSpecChar(app);
+    unloadSpecChar(app);
     app.runtime->newForm<ui::frmLink>(app).Show(true);
 }
 
 void ShowQuickStart(App& app) {
     if (!IsEditorActive(app)) return;
-    UnloadSpecChar(app);
+    unloadSpecChar(app);
     app.runtime->newForm<ui::frmQuickStart>(app).Show(true);
 }
 

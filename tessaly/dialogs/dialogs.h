@@ -17,8 +17,6 @@ void ShowLinks(App& app);
 void ShowQuickStart(App& app);
 void ShowSpecChar(App& app);
 void ShowWebTV(App& app);
-// Closes the special-character window when it is open (before a message box or a file dialog).
-void UnloadSpecChar(App& app);
 
 // The data files in the program folder.
 inline constexpr const char* SpecCharFile = "specchar.dat";

@@ -7,7 +7,7 @@
 #include "tessaly/core/modmain.h"
 #include "tessaly/core/utilities.h"
 #include "tessaly/dialogs/dialogkit.h"
-#include "tessaly/dialogs/dialogs.h"
+#include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
 
 namespace tessaly::ui {
@@ -105,7 +105,7 @@ void frmLink::HandleUrlComboKey(int& keyCode) {
             return;
         }
         if (keyCode != forms::key::Delete) return;
-        UnloadSpecChar(app);
+        unloadSpecChar(app);
         const int chosen = cboLink.listIndex();
         const int answer = app.runtime->MsgBox("Delete '" + cboLink.list(chosen) + "'?",
                                                forms::mb::YesNo | forms::mb::Question, app.runtime->appTitle);

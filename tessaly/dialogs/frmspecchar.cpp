@@ -73,13 +73,6 @@ WebTVLists ReadWebTVText(const std::string& text) {
     return lists;
 }
 
-void UnloadSpecChar(App& app) {
-    base::tryStep([&] {
-        for (forms::Form* f : app.runtime->forms())
-            if (f->name() == "frmSpecChar" && f->loaded()) f->Unload();
-    });
-}
-
 void ShowSpecChar(App& app) { app.runtime->newForm<ui::frmSpecChar>(app).Show(true); }
 void ShowWebTV(App& app) { app.runtime->newForm<ui::frmWebTV>(app).Show(true); }
 
