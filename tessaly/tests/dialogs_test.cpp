@@ -170,6 +170,28 @@ TEST_F(DialogsTest, CoolAddsATypedUrlLastToTheLinkList) {
     EXPECT_EQ(setting("Link", "Link2"), "[None]");
 }
 
+// The user reaches every dialog through the bar's menus and tool bars: the tools are enabled.
+TEST_F(DialogsTest, TheMenusOpenTheDialogs) {
+    newDocument();
+    struct Case {
+        const char* band;
+        const char* tool;
+        const char* form;
+    } cases[] = {{"mnuTags", "miLinks", "frmLink"},
+                 {"mnuTags", "miWebTVTags", "frmWebTV"},
+                 {"tbTags", "miQuickStart", "frmQuickStart"},
+                 {"mnuTools", "mnuInsertSpecialCharacter", "frmSpecChar"},
+                 {"mnuTools", "miFormDesigner", "frmFormDesigner"},
+                 {"mnuTools", "miVelletonFTP", "frmVisitWWW"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        user().onModalNamed(c.form, [](forms::Form& f) { f.Unload(); });
+        EXPECT_TRUE(bar().userChoose(c.band, c.tool));
+        EXPECT_EQ(user().modalsShown().back(), c.form);
+    }
+    EXPECT_EQ(user().modalsShown().size(), 6u);
+}
+
 TEST_F(DialogsTest, LinksAndQuickStartNeedADocument) {
     main->ProcessCommand("miLinks");
     main->ProcessCommand("miQuickStart");
