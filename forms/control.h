@@ -49,6 +49,8 @@ inline constexpr Color WindowBackground = static_cast<Color>(0x80000005);
 inline constexpr Color WindowText = static_cast<Color>(0x80000008);
 inline constexpr Color ButtonText = static_cast<Color>(0x80000012);
 inline constexpr Color AppWorkspace = static_cast<Color>(0x8000000C);
+inline constexpr Color ButtonShadow = static_cast<Color>(0x80000010);
+inline constexpr Color Highlight3D = static_cast<Color>(0x80000014);
 }
 
 class Control {

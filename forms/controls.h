@@ -303,12 +303,29 @@ public:
     // Printed text lines (Cls clears), for the pictures that show a few words.
     const std::vector<std::string>& printed() const { return printed_; }
     void Print(std::string line) { printed_.push_back(std::move(line)); notify(Prop::Picture); }
-    void Cls() { printed_.clear(); notify(Prop::Picture); }
+    // Lines drawn on the picture, in pixels from its top left corner (the pictures that draw a
+    // small preview); Cls clears them with the printed text.
+    struct Stroke {
+        int x1, y1, x2, y2;
+        Color color;
+        bool operator==(const Stroke&) const = default;
+    };
+    const std::vector<Stroke>& strokes() const { return strokes_; }
+    void DrawLine(int x1, int y1, int x2, int y2, Color color) {
+        strokes_.push_back({x1, y1, x2, y2, color});
+        notify(Prop::Picture);
+    }
+    void Cls() {
+        printed_.clear();
+        strokes_.clear();
+        notify(Prop::Picture);
+    }
 private:
     std::string picture_;
     bool autoSize_ = false;
     int borderStyle_ = 1, align_ = 0;
     std::vector<std::string> printed_;
+    std::vector<Stroke> strokes_;
 };
 
 class Image : public Control {

@@ -80,6 +80,7 @@ struct FontChoice;
 enum class FontDialogUse;
 struct ModTags {
     std::shared_ptr<clsScript> gScript;
+    // A test's own answer in place of the font dialog (choices the dialog cannot make).
     std::function<void(App&, FontChoice&, FontDialogUse)> fontDialog;
 };
 

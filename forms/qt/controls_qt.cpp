@@ -393,12 +393,17 @@ public:
     explicit PictureWidget(QWidget* parent) : QFrame(parent) { setAutoFillBackground(true); }
     QPixmap picture;
     QStringList lines;
+    std::vector<PictureBox::Stroke> strokes;
 protected:
     void paintEvent(QPaintEvent* e) override {
         QFrame::paintEvent(e);
         QPainter p(this);
         QRect r = contentsRect();
         if (!picture.isNull()) p.drawPixmap(r.topLeft(), picture);
+        for (const PictureBox::Stroke& s : strokes) {
+            p.setPen(toQColor(s.color));
+            p.drawLine(r.left() + s.x1, r.top() + s.y1, r.left() + s.x2, r.top() + s.y2);
+        }
         if (lines.isEmpty()) return;
         p.setPen(palette().color(QPalette::WindowText));
         QFontMetrics fm(font());
@@ -421,6 +426,7 @@ protected:
             w()->picture = loadPicture(m().picture());
             w()->lines.clear();
             for (auto& l : m().printed()) w()->lines.push_back(qs(l));
+            w()->strokes = m().strokes();
             w()->update();
             break;
         }

@@ -26,4 +26,20 @@ forms::RichTextBox& DocumentBox(App& app) {
     return *box;
 }
 
+void ReplaceDocumentSelection(App& app, const std::string& text) { DocumentBox(app).setSelText(text); }
+
+void MakeActionButtons(forms::ControlArray<forms::CommandButton>& cmdAction, int right, int top,
+                       const std::function<void(int)>& click, const char* accept, const char* cancel) {
+    constexpr int width = 1095, height = 375, gap = 120;
+    forms::CommandButton& ok = cmdAction.load(0);
+    ok.setCaption(accept);
+    ok.move(right - 2 * width - gap, top, width, height);
+    ok.setDefault(true);
+    forms::CommandButton& no = cmdAction.load(1);
+    no.setCaption(cancel);
+    no.move(right - width, top, width, height);
+    no.setCancel(true);
+    for (int i = 0; i <= 1; ++i) cmdAction(i).onClick = [click, i] { click(i); };
+}
+
 } // namespace tessaly

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "base/error.h"
 #include "tessaly/app.h"
+#include "tessaly/dialogs/tagdialogs.h"
 #include "tessaly/ui/frmmain.h"
 
 namespace tessaly {
@@ -16,13 +17,16 @@ void InsertScript(App& app, const std::string& list) { note(app, "InsertScript("
 std::string SelectedCGIFile(App&) { return {}; }
 void FindReplace(App& app) { note(app, "frmFindReplace.Find()"); }
 void SpellCheck(App& app) { note(app, "frmSpelling.SpellCheck()"); }
-void ShowDialog(App& app, const std::string& formName) { note(app, formName + ".Show(1)"); }
+void ShowDialog(App& app, const std::string& formName) {
+    if (dialogs::ShowTagDialog(app, formName)) return;
+    note(app, formName + ".Show(1)");
+}
 
 const std::vector<std::string>& PendingTools() {
     static const std::vector<std::string> tools = [] {
         std::vector<std::string> t = {
             // tag dialogs
-            "miComment", "miHorizontalRule", "miImageGallery", "miList", "miFontFace",
+            "miImageGallery",
             // dialogs, find, spelling, info windows, scripts
             "miTable", "miPreferences", "miSpellCheck", "miReplace", "miTip",
             "miContactUs", "miHAbout", "miScriptInsert", "miNewCGIForm", "miScriptOpen"};

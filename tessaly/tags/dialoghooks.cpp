@@ -1,7 +1,8 @@
 #include "tessaly/tags/dialoghooks.h"
 
 #include "tessaly/app.h"
-#include "tessaly/dispatcher/pending.h"
+#include "tessaly/dialogs/frmfont.h"
+#include "tessaly/dialogs/tagdialogs.h"
 
 namespace tessaly {
 
@@ -11,12 +12,24 @@ FontChoice ShowFontDialog(App& app, FontDialogUse use) {
         app.modTags.fontDialog(app, choice, use);
         return choice;
     }
-    ShowDialog(app, "frmFont");
+    ui::frmFont& dlg = app.runtime->newForm<ui::frmFont>(app);
+    if (use == FontDialogUse::EditorFont) dlg.UseForEditorFont();
+    dlg.Show(true);
+    choice.pFontName = dlg.pFontName;
+    choice.pFontBold = dlg.pFontBold;
+    choice.pFontItalic = dlg.pFontItalic;
+    choice.pFontStrikeThru = dlg.pFontStrikeThru;
+    choice.pFontUnderLine = dlg.pFontUnderLine;
+    choice.pFontSize = dlg.pFontSize;
+    choice.pFontColor = dlg.pFontColor;
+    // OK hides the dialog; Cancel and the close box unload it.
+    choice.bCancel = dlg.bCancel || !dlg.loaded();
+    if (dlg.loaded()) dlg.Unload();
     return choice;
 }
 
-void ShowCommentDialog(App& app) { ShowDialog(app, "frmComment"); }
+void ShowCommentDialog(App& app) { dialogs::ShowTagDialog(app, "frmComment"); }
 
-void ShowHorizontalRuleDialog(App& app) { ShowDialog(app, "frmHorizontalRule"); }
+void ShowHorizontalRuleDialog(App& app) { dialogs::ShowTagDialog(app, "frmHorizontalRule"); }
 
 } // namespace tessaly

@@ -1,9 +1,7 @@
 #pragma once
 // The dialogs the tag commands open that are built apart from the tag library: the font dialog
 // (frmFont), the comment dialog (frmComment) and the horizontal-rule dialog (frmHorizontalRule).
-// Each caller goes through one function here; until a dialog exists its function only writes
-// "frmX.Show(1)" into the pending calls (and the font dialog answers Cancel), so building a
-// dialog means giving its function here the real body.
+// Each caller goes through one function here.
 #include <string>
 
 namespace tessaly {

@@ -33,12 +33,9 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
     const Case cases[] = {
         // The tag keys whose monikers open dialogs still to come; the other tag keys insert
         // (tags_test.cpp), and a key that names no entry inserts nothing.
-        {"miHorizontalRule", {}, {"frmHorizontalRule.Show(1)"}},
-        {"miComment", {}, {"frmComment.Show(1)"}},
         {"miImageGallery", {}, {"frmGallery.Show(1)"}},
         {"miTextSize8", {}, {}},
         {"noSuchKey", {}, {}},
-        {"miList", {}, {"frmLists.Show(1)"}},
         {"miTable", {}, {"frmTable.Show(1)"}},
         {"miPreferences", {}, {"frmPreference.Show(1)"}},
         {"miEditorFont", {}, {"frmFont.Show(1)"}},
