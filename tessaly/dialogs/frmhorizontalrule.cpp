@@ -1,5 +1,7 @@
 #include "tessaly/dialogs/frmhorizontalrule.h"
 
+#include <string>
+#include <vector>
 #include "base/error.h"
 #include "base/strings.h"
 #include "tessaly/app.h"
@@ -43,53 +45,45 @@ frmHorizontalRule::frmHorizontalRule(App& a) : forms::Form(*a.runtime, "frmHoriz
         labels[i]->move(150, tops[i] + 45, 1215, 255);
     }
     lblWidthPixels.setVisible(false);
-    cboAlignment.setContainer(&fraAttributes);
-    cboAlignment.move(1440, 330, 1935, 315);
-    cboAlignment.setStyle(2);
-    cboAlignment.setTabIndex(tab++);
-    for (const char* s : {Default, "Left", "Center", "Right"}) cboAlignment.AddItem(s);
-
-    cboWidth.setContainer(&fraAttributes);
-    cboWidth.move(1440, 810, 1935, 315);
-    cboWidth.setStyle(2);
-    cboWidth.setTabIndex(tab++);
-    cboWidth.AddItem(Default);
-    for (int p = 10; p <= 100; p += 10) cboWidth.AddItem(std::to_string(p) + "%");
+    // The three lists take no typing and start with nothing chosen.
+    auto list = [&](forms::ComboBox& combo, int top, const std::vector<std::string>& entries) {
+        combo.setContainer(&fraAttributes);
+        combo.move(1440, top, 1935, 315);
+        combo.setStyle(2);
+        combo.setTabIndex(tab++);
+        combo.AddItem(Default);
+        for (const std::string& e : entries) combo.AddItem(e);
+    };
+    list(cboAlignment, 330, {"Left", "Center", "Right"});
+    std::vector<std::string> percents, thicknesses;
+    for (int p = 10; p <= 100; p += 10) percents.push_back(std::to_string(p) + "%");
+    for (int t = 1; t <= 10; ++t) thicknesses.push_back(std::to_string(t));
+    list(cboWidth, 810, percents);
     txtWidth.setContainer(&fraAttributes);
     txtWidth.move(1440, 810, 1935, 315);
     txtWidth.setMaxLength(4);
     txtWidth.setVisible(false);
     txtWidth.setTabIndex(tab++);
-    fraWidthUnit.setContainer(&fraAttributes);
-    fraWidthUnit.move(3495, 690, 1935, 780);
-    fraWidthUnit.setCaption("");
-    for (int i = 0; i < 2; ++i) {
-        forms::OptionButton& o = optAlign.load(i);
-        o.setCaption(i == 0 ? "Percent" : "Pixels");
-        o.setContainer(&fraWidthUnit);
-        o.move(120, 150 + i * 300, 1695, 255);
-        o.setTabIndex(tab++);
-        o.setValue(i == 0);   // set before the handler: the example keeps its designed size
-        o.onClick = [this, i] { optAlign_Click(i); };
-    }
-    fraShading.setContainer(&fraAttributes);
-    fraShading.move(1440, 1590, 2775, 675);
-    fraShading.setCaption("");
-    for (int i = 0; i < 2; ++i) {
-        forms::OptionButton& o = optShading.load(i);
-        o.setCaption(i == 0 ? "3D (Normal)" : "None");
-        o.setContainer(&fraShading);
-        o.move(120, 120 + i * 270, 2535, 255);
-        o.setTabIndex(tab++);
-        o.setValue(i == 0);
-        o.onClick = [this] { PaintRule(); };
-    }
-    cboThickness.setContainer(&fraAttributes);
-    cboThickness.move(1440, 2430, 1935, 315);
-    cboThickness.setStyle(2);
-    cboThickness.setTabIndex(tab++);
-    cboThickness.AddItem(Default);
-    for (int t = 1; t <= 10; ++t) cboThickness.AddItem(std::to_string(t));
+    // A pair of options in a frame of their own, the first one set before the handlers are wired
+    // (the example keeps its designed size until the user changes something).
+    auto optionPair = [&](forms::Frame& frame, forms::ControlArray<forms::OptionButton>& options, int left, int top,
+                          int width, const char* first, const char* second) {
+        frame.setContainer(&fraAttributes);
+        frame.move(left, top, width, 690);
+        for (int i = 0; i < 2; ++i) {
+            forms::OptionButton& o = options.load(i);
+            o.setCaption(i == 0 ? first : second);
+            o.setContainer(&frame);
+            o.move(120, 120 + i * 285, width - 240, 255);
+            o.setTabIndex(tab++);
+            o.setValue(i == 0);
+        }
+    };
+    optionPair(fraWidthUnit, optAlign, 3495, 720, 1935, "Percent", "Pixels");
+    for (int i = 0; i < 2; ++i) optAlign(i).onClick = [this, i] { optAlign_Click(i); };
+    optionPair(fraShading, optShading, 1440, 1590, 2775, "3D (Normal)", "None");
+    for (int i = 0; i < 2; ++i) optShading(i).onClick = [this] { PaintRule(); };
+    list(cboThickness, 2430, thicknesses);
 
     cboAlignment.onClick = [this] { UpdateRulePreview(); };
     cboWidth.onClick = [this] { UpdateRulePreview(); };

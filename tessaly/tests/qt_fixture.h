@@ -3,6 +3,8 @@
 // temporary folders, without the tip of the day, and the folder the pictures go to.
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <gtest/gtest.h>
 #include "forms/qt/backend.h"
 #include "tessaly/tests/fixture.h"
 
@@ -19,5 +21,16 @@ inline std::unique_ptr<App> QtProgram(const TempFolder& tmp) {
     std::filesystem::create_directories(TESSALY_SCREENS_DIR);
     return app;
 }
+
+// The same as a fixture: `app` made afresh for each test, `path` of a picture.
+class QtTessalyTest : public ::testing::Test {
+protected:
+    TempFolder tmp;
+    std::unique_ptr<App> app;
+
+    void SetUp() override { app = QtProgram(tmp); }
+    void TearDown() override { app.reset(); }
+    std::string path(const std::string& file) { return std::string(TESSALY_SCREENS_DIR) + "/" + file; }
+};
 
 } // namespace tessaly::testing

@@ -10,7 +10,7 @@
 #include "tessaly/dialogs/frmfont.h"
 #include "tessaly/dialogs/frmhorizontalrule.h"
 #include "tessaly/dialogs/frmlists.h"
-#include "tessaly/tests/fixture.h"
+#include "tessaly/tests/qt_fixture.h"
 
 namespace tessaly::testing {
 namespace {
@@ -23,31 +23,22 @@ std::string spoken(const char* objectName) {
     return "(not found)";
 }
 
-class TagDialogScreens : public ::testing::Test {
+class TagDialogScreens : public QtTessalyTest {
 protected:
-    TempFolder tmp;
-    std::unique_ptr<App> app;
-
     void SetUp() override {
-        static int argc = 1;
-        static char name[] = "tessaly_qt_tests";
-        static char* argv[] = {name, nullptr};
-        auto runtime = std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
-        app = std::make_unique<App>(std::move(runtime), platform::Services::forTesting(tmp.path, TESSALY_DATA_DIR));
-        app->services->settings->SaveSetting(AppName, "TipOfTheDay", "ShowTips", "0");
+        QtTessalyTest::SetUp();
         app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
         app->services->fonts->setFamilies({"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"});
-        std::filesystem::create_directories(TESSALY_SCREENS_DIR);
         app->start();
     }
     void TearDown() override {
         forms::qt::setDarkPalette(false);
-        app.reset();
+        QtTessalyTest::TearDown();
     }
     // Grabs the shown dialog and checks that every caption fits and reads well.
     void shoot(forms::Form& form, const std::string& name, bool dark) {
         forms::qt::processEvents();
-        const std::string p = std::string(TESSALY_SCREENS_DIR) + "/" + name + (dark ? "-dark" : "") + ".png";
+        const std::string p = path(name + (dark ? "-dark" : "") + ".png");
         ASSERT_TRUE(forms::qt::grab(form, p)) << p;
         EXPECT_GT(std::filesystem::file_size(p), 1000u) << p;
         EXPECT_TRUE(forms::qt::clippedCaptions(form).empty())
