@@ -23,11 +23,14 @@ void finish(const Downloader::Done& done, bool ok, const std::string& error) {
 } // namespace
 
 struct NetworkDownloader::Impl {
+    Limits limits;
     std::unique_ptr<QNetworkAccessManager> manager;
     QPointer<QNetworkReply> reply;
 };
 
-NetworkDownloader::NetworkDownloader() : impl_(std::make_unique<Impl>()) {}
+NetworkDownloader::NetworkDownloader() : NetworkDownloader(Limits{}) {}
+
+NetworkDownloader::NetworkDownloader(Limits limits) : impl_(std::make_unique<Impl>()) { impl_->limits = limits; }
 
 NetworkDownloader::~NetworkDownloader() { cancel(); }
 
@@ -42,21 +45,43 @@ void NetworkDownloader::start(const std::string& url, const std::string& localFi
         finish(done, false, "Invalid address: " + url);
         return;
     }
+    const QString scheme = qurl.scheme().toLower();
+    if (scheme != "http" && scheme != "https") {
+        finish(done, false, "Only http and https addresses are downloaded: " + url);
+        return;
+    }
     if (!impl_->manager) impl_->manager = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request(qurl);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(impl_->limits.timeoutMs);
     QNetworkReply* reply = impl_->manager->get(request);
     impl_->reply = reply;
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, localFile, done]() {
+    const qint64 cap = static_cast<qint64>(impl_->limits.maxBytes);
+    // An answer that says or turns out to be larger than the cap is stopped as it comes.
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received, qint64 total) {
+        if (received > cap || total > cap) {
+            reply->setProperty("tooLarge", true);
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, localFile, done, cap]() {
         reply->deleteLater();
         if (impl_->reply == reply) impl_->reply = nullptr;
         if (reply->property("cancelled").toBool()) return;
+        if (reply->property("tooLarge").toBool()) {
+            finish(done, false, "The answer is larger than " + std::to_string(cap) + " bytes.");
+            return;
+        }
         if (reply->error() != QNetworkReply::NoError) {
             finish(done, false, reply->errorString().toStdString());
             return;
         }
         QByteArray bytes = reply->readAll();
+        if (bytes.size() > cap) {
+            finish(done, false, "The answer is larger than " + std::to_string(cap) + " bytes.");
+            return;
+        }
         std::string error;
         bool ok = base::tryStep(
             [&] { base::writeFileBytesAtomic(localFile, std::string_view(bytes.constData(), bytes.size())); });

@@ -20,10 +20,17 @@ public:
 };
 
 // Qt network. Needs a QCoreApplication and a running event loop for the callback to come;
-// without an application object start() fails at once through the callback.
+// without an application object start() fails at once through the callback. Only http and
+// https are fetched, never redirected to a weaker scheme, and a download is bounded in size and
+// time: what the programs fetch are small notice files.
 class NetworkDownloader : public Downloader {
 public:
+    struct Limits {
+        std::size_t maxBytes = 64 * 1024;   // a larger answer fails the download
+        int timeoutMs = 20000;              // no data for this long fails it
+    };
     NetworkDownloader();
+    explicit NetworkDownloader(Limits limits);
     ~NetworkDownloader() override;
     void start(const std::string& url, const std::string& localFile, Done done) override;
     bool busy() const override;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <QCoreApplication>
+#include <QNetworkInformation>
 #include "base/error.h"
 #include "base/paths.h"
 #include "base/strings.h"
@@ -334,6 +336,22 @@ struct Registry::Impl {
         return {};
     }
 
+    // The dial-up key: whether the machine is online, as the system's network information says.
+    static constexpr const char* kRemoteAccess =
+        "hkey_local_machine\\system\\currentcontrolset\\services\\remoteaccess";
+    static bool isRemoteAccessPrefix(const std::string& lc) {
+        const std::string full = kRemoteAccess;
+        return full == lc || base::startsWith(full, lc + "\\");
+    }
+    static bool online() {
+        if (!QCoreApplication::instance()) return false;
+        if (!QNetworkInformation::instance() &&
+            !QNetworkInformation::load(QNetworkInformation::Feature::Reachability))
+            return false;
+        QNetworkInformation* info = QNetworkInformation::instance();
+        return info && info->reachability() == QNetworkInformation::Reachability::Online;
+    }
+
     static bool isBrowserKey(const std::string& lc) {
         return lc == "hkey_classes_root\\http\\shell\\open\\command" ||
                lc == "hkey_classes_root\\https\\shell\\open\\command";
@@ -375,6 +393,7 @@ struct Registry::Impl {
             return false;
         }
         if (findNode(fullPath)) return true;
+        if (isRemoteAccessPrefix(LCase(fullPath))) return true;
         return isBrowserPrefix(LCase(fullPath)) && !browserCommand().empty();
     }
 
@@ -389,6 +408,13 @@ struct Registry::Impl {
             return out;
         }
         if (KeyNode* n = findNode(fullPath)) out = n->values;
+        if (LCase(fullPath) == kRemoteAccess) {
+            bool stored = false;
+            for (auto& v : out)
+                if (equalsNoCase(v.name, "Remote Connection")) stored = true;
+            const bool up = opt.askNetworkState && online();
+            if (!stored) out.push_back(Value{"Remote Connection", REG_DWORD, dwordData(up ? 1u : 0u)});
+        }
         if (isBrowserKey(LCase(fullPath))) {
             bool hasDefault = false;
             for (auto& v : out)

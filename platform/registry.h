@@ -9,6 +9,9 @@
 //    a desktop entry "<program>-edit.desktop" (program = the command's program file name) with
 //    Name = the verb key's default text, Exec = the program and %f, MimeType=text/html;, so the
 //    program appears in the file manager's "Open With" list for HTML files.
+//  - HKEY_LOCAL_MACHINE "System\CurrentControlSet\Services\RemoteAccess" value "Remote Connection":
+//    a REG_DWORD, 1 when the system's network information reports the machine online, else 0
+//    (also when nothing can tell), unless the store holds a value of its own.
 //  - HKEY_CURRENT_USER "Software\VB and VBA Program Settings\<app>\<section>" is the settings
 //    store's section (when a SettingsStore is given), so clearing that key clears the section.
 // Key paths use "\" and are compared without case; an empty value name is the default value.
@@ -55,6 +58,8 @@ public:
         bool useProcessEnvironment = true;
         std::string browserVariable;  // $BROWSER when useProcessEnvironment is false
         std::string searchPath;       // $PATH when useProcessEnvironment is false
+        // The dial-up state asks the system's network information; tests answer "not connected".
+        bool askNetworkState = true;
     };
     explicit Registry(Options options);
     ~Registry();

@@ -35,6 +35,7 @@ std::unique_ptr<Services> Services::forTesting(const std::string& tempRoot,
     options.settings = s->settings.get();
     options.useProcessEnvironment = false;
     options.searchPath = "/usr/bin:/bin";
+    options.askNetworkState = false;
     s->registry = std::make_unique<Registry>(options);
     s->dde = std::make_unique<RecordingDde>();
     s->help = std::make_unique<Help>(*s->launcher);

@@ -1,6 +1,7 @@
 #include "tessaly/app.h"
 
 #include "tessaly/core/modmain.h"
+#include "tessaly/info/infowindows.h"
 #include "tessaly/ui/frmmain.h"
 #include "tessaly/ui/frmsplash.h"
 
@@ -17,11 +18,13 @@ App::App(std::unique_ptr<forms::Runtime> rt, std::unique_ptr<platform::Services>
     : runtime(std::move(rt)), services(std::move(svc)), args(std::move(arguments)),
       frmSplash(formOf<ui::frmSplash>(this)), frmMain(formOf<ui::frmMain>(this)) {
     runtime->appTitle = AppName;
+    showTipOfTheDay = [this] { info::ShowInfoWindow(*this, "frmTips"); };
 }
 
 // The forms die with the runtime, without their unload events: ending the program is the main
-// window's unload, which has run by now (or was skipped by Abort).
-App::~App() = default;
+// window's unload, which has run by now (or was skipped by Abort). They go first, while the
+// services they may still hold (a download under way) are there.
+App::~App() { runtime.reset(); }
 
 void App::start() { Main(*this); }
 

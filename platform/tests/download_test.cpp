@@ -43,17 +43,78 @@ protected:
 
 } // namespace
 
-TEST_F(Download, FetchesAFileUrl) {
+TEST_F(Download, OnlyWebAddressesAreFetched) {
     app();
     put(path("notice.txt"), "[Current Version]\r\n4.5\r\n");
     NetworkDownloader d;
     std::string error;
-    EXPECT_TRUE(run(d, "file://" + path("notice.txt"), path("got.txt"), error)) << error;
-    EXPECT_EQ(get(path("got.txt")), "[Current Version]\r\n4.5\r\n");
-    EXPECT_FALSE(run(d, "file://" + path("missing.txt"), path("got2.txt"), error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(std::filesystem::exists(path("got2.txt")));
-    EXPECT_FALSE(run(d, "not a url", path("got3.txt"), error));
+    for (const std::string url : {"file://" + path("notice.txt"), std::string("ftp://127.0.0.1/notice.txt"),
+                                  std::string("not a url")}) {
+        SCOPED_TRACE(url);
+        EXPECT_FALSE(run(d, url, path("got.txt"), error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(std::filesystem::exists(path("got.txt")));
+    }
+}
+
+// A loopback web server of the test's own: each request gets `answer` (nothing at all when it is
+// empty, so the client waits).
+class LoopbackServer {
+public:
+    explicit LoopbackServer(QByteArray answer) : answer_(std::move(answer)) {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            QTcpSocket* s = server_.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                s->readAll();
+                if (answer_.isEmpty()) return;
+                s->write(answer_);
+                s->disconnectFromHost();
+            });
+        });
+    }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
+    }
+private:
+    QTcpServer server_;
+    QByteArray answer_;
+};
+
+QByteArray httpAnswer(const char* status, const QByteArray& body) {
+    return QByteArray("HTTP/1.0 ") + status + "\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+TEST_F(Download, BoundedInSizeAndTime) {
+    app();
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        bool ok;
+    };
+    const QByteArray cap(64 * 1024, 'x');
+    const Case cases[] = {
+        {"a small file", httpAnswer("200 OK", "[Message ID]\r\n7\r\n"), true},
+        {"exactly the cap", httpAnswer("200 OK", cap), true},
+        {"one byte over the cap", httpAnswer("200 OK", cap + "y"), false},
+        {"over the cap without a length",
+         QByteArray("HTTP/1.0 200 OK\r\nConnection: close\r\n\r\n") + cap + cap, false},
+        {"not found", httpAnswer("404 Not Found", "gone"), false},
+        {"never answers", QByteArray(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server(c.answer);
+        NetworkDownloader d(NetworkDownloader::Limits{64 * 1024, 1000});
+        std::string error;
+        std::filesystem::remove(path("vcf.txt"));
+        EXPECT_EQ(run(d, server.url("/editor/vcf_tysl.txt"), path("vcf.txt"), error), c.ok) << error;
+        EXPECT_EQ(std::filesystem::exists(path("vcf.txt")), c.ok);
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty());
+        }
+    }
 }
 
 TEST_F(Download, FetchesFromALoopbackServer) {

@@ -73,9 +73,25 @@ TEST_F(RegistryTest, StringValuesComeBackWithTheirNul) {
               "C:\\Program Files");
 }
 
-TEST_F(RegistryTest, DialUpStateIsAbsentOnLinux) {
+// The dial-up state is the system's idea of being online; with nothing to ask (no application
+// object here) it is 0, and a value in the store wins.
+TEST_F(RegistryTest, DialUpStateComesFromTheSystemUnlessStored) {
+    const char* path = "System\\CurrentControlSet\\Services\\RemoteAccess";
     HKEY k = 0;
-    EXPECT_EQ(reg->RegOpenKey(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Services\\RemoteAccess", k),
+    ASSERT_EQ(reg->RegOpenKey(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet", k), ERROR_SUCCESS);
+    ASSERT_EQ(reg->RegOpenKey(HKEY_LOCAL_MACHINE, path, k), ERROR_SUCCESS);
+    unsigned long type = 0, size = 0;
+    ASSERT_EQ(reg->RegQueryValueEx(k, "Remote Connection", type, size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_DWORD);
+    EXPECT_EQ(size, 4u);
+    std::string data;
+    ASSERT_EQ(reg->RegQueryValueEx(k, "Remote Connection", data), ERROR_SUCCESS);
+    EXPECT_EQ(data, std::string(4, '\0'));
+    ASSERT_EQ(reg->RegSetValueEx(k, "Remote Connection", REG_DWORD, std::string("\x01\0\0\0", 4)), ERROR_SUCCESS);
+    ASSERT_EQ(reg->RegQueryValueEx(k, "Remote Connection", data), ERROR_SUCCESS);
+    EXPECT_EQ(data, std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(reg->RegCloseKey(k), ERROR_SUCCESS);
+    EXPECT_EQ(reg->RegOpenKey(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Services\\Other", k),
               ERROR_FILE_NOT_FOUND);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include "base/strings.h"
 #include "tessaly/core/modmain.h"
+#include "tessaly/dispatcher/pending.h"
 #include "tessaly/menus/frmtoolbarconfig.h"
 #include "tessaly/menus/modmenus.h"
 #include "tessaly/tests/documents_fixture.h"
@@ -156,7 +157,11 @@ TEST_F(BarStateTest, ToolGroupsFollowTheEditor) {
     EnableScriptTools(*app, true);
     EXPECT_FALSE(bar().tool("miNewCGIForm").enabled());
     // Tools whose commands are still to come stay off with a document.
-    EXPECT_FALSE(bar().tool("miList").enabled());
+    for (const std::string& name : PendingTools()) {
+        if (bar::Tool* t = bar().findTool(name)) {
+            EXPECT_FALSE(t->enabled()) << name;
+        }
+    }
     EXPECT_TRUE(bar().tool("miBold").enabled());
     EXPECT_TRUE(bar().tool("miFonts").enabled());
 }

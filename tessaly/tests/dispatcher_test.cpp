@@ -38,12 +38,8 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
         {"noSuchKey", {}, {}},
         {"miTable", {}, {"frmTable.Show(1)"}},
         {"miPreferences", {}, {"frmPreference.Show(1)"}},
-        {"miEditorFont", {}, {"frmFont.Show(1)"}},
         {"miSpellCheck", {}, {"frmSpelling.SpellCheck()"}},
         {"miReplace", {}, {"frmFindReplace.Find()"}},
-        {"miTip", {}, {"frmTips.Show(1)"}},
-        {"miContactUs", {}, {"frmContact.Show(1)"}},
-        {"miHAbout", {}, {"frmAbout.Show(1)"}},
         {"miHotStuff", std::string("307"), {"InsertResourceItem(307)"}},
         {"miHotStuff", {}, {}},
     };

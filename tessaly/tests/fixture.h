@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -33,7 +34,13 @@ protected:
         ASSERT_FALSE(tmp.path.empty());
         app = std::make_unique<App>(driver.takeRuntime(),
                                     platform::Services::forTesting(tmp.path, TESSALY_DATA_DIR));
+        // A start on an empty store shows the tip of the day; only the tests of that window
+        // (which put the program's own back) meet it.
+        programsTipOfTheDay = app->showTipOfTheDay;
+        app->showTipOfTheDay = [this] { ++tipsOfTheDayShown; };
     }
+    std::function<void()> programsTipOfTheDay;
+    int tipsOfTheDayShown = 0;
     void TearDown() override { app.reset(); }
 
     platform::SettingsStore& store() { return *app->services->settings; }

@@ -185,6 +185,7 @@ TEST_F(TessalyTest, ASavedLayoutIsLoadedAtTheNextStart) {
     EXPECT_EQ(setting("General", "LastToolBarConfig"), "Mine");
     forms::testing::Driver d;
     App again(d.takeRuntime(), platform::Services::forTesting(tmp.path, TESSALY_DATA_DIR));
+    again.showTipOfTheDay = nullptr;   // the tip window has tests of its own
     again.start();
     bar::CommandBar& b = again.frmMain().ActiveBar1;
     EXPECT_FALSE(b.band("tbHotStuff").visible());
@@ -412,6 +413,7 @@ TEST_F(TessalyTest, TheMainWindowFillsTheWorkAreaBesideTheTaskbar) {
         forms::testing::Driver d;
         testing::TempFolder folder;
         App program(d.takeRuntime(), platform::Services::forTesting(folder.path, TESSALY_DATA_DIR));
+        program.showTipOfTheDay = nullptr;   // the tip window has tests of its own
         program.modForms.taskbar = [&] { return c.bar; };
         program.start();
         ui::frmMain& main = program.frmMain();
@@ -448,6 +450,7 @@ TEST_F(TessalyTest, StoredPlacesComeBackOnTheScreen) {
         forms::testing::Driver d;
         testing::TempFolder folder;
         App program(d.takeRuntime(), platform::Services::forTesting(folder.path, TESSALY_DATA_DIR));
+        program.showTipOfTheDay = nullptr;   // the tip window has tests of its own
         for (const auto& [key, value] : c.stored)
             program.services->settings->SaveSetting(AppName, "Forms", "frmMain" + key, value);
         // Without the tip of the day the window keeps the state its own placement gave it.

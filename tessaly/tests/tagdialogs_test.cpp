@@ -349,5 +349,46 @@ TEST_F(FontDialogTest, TheEditorFontVariantOffersFaceAndSizeOnly) {
     dlg.Show(true);
 }
 
+// The callers of the dialog: the "Font Face" tool builds the FONT tag from it, the editor-font
+// command the editor font.
+TEST_F(FontDialogTest, FontFaceWrapsTheSelectionInTheChosenFont) {
+    ui::frmEditor& doc = newDocument();
+    user().type(doc.txtEditor, "word");
+    user().selectText(doc.txtEditor, 0, 4);
+    user().onModal<ui::frmFont>([&](ui::frmFont& d) {
+        EXPECT_EQ(d.caption(), "Insert Font Tag");
+        user().select(d.lstFont, 2);        // Mono Two
+        user().select(d.lstFontStyle, 2);   // Bold
+        user().select(d.lstFontSize, 4);    // 4 (14 pt)
+        user().click(d.cmdAction(0));
+    });
+    EXPECT_TRUE(bar().userClickTool(bar().tool("miFontFace")));
+    EXPECT_EQ(doc.txtEditor.text(), "<FONT FACE=\"Mono Two\" SIZE=4><B>word</B></FONT>");
+    // Cancel and the close box both leave the text alone.
+    user().onModal<ui::frmFont>([&](ui::frmFont& d) { user().click(d.cmdAction(1)); });
+    EXPECT_TRUE(bar().userClickTool(bar().tool("miFontFace")));
+    user().onModal<ui::frmFont>([&](ui::frmFont& d) {
+        user().select(d.lstFont, 1);
+        driver.close(d);
+    });
+    EXPECT_TRUE(bar().userClickTool(bar().tool("miFontFace")));
+    EXPECT_EQ(doc.txtEditor.text(), "<FONT FACE=\"Mono Two\" SIZE=4><B>word</B></FONT>");
+}
+
+TEST_F(FontDialogTest, TheEditorFontIsChosenInTheSameDialog) {
+    ui::frmEditor& doc = newDocument();
+    user().onModal<ui::frmFont>([&](ui::frmFont& d) {
+        EXPECT_EQ(d.caption(), "Choose Editor Text Font");
+        EXPECT_FALSE(d.lstFontStyle.effectivelyEnabled());
+        user().select(d.lstFont, 1);       // Serif One
+        user().select(d.lstFontSize, 3);   // 12 points
+        user().click(d.cmdAction(0));
+    });
+    main->ProcessCommand("miEditorFont");
+    EXPECT_NE(app->modMain.gsEditorFont.find("Serif One"), std::string::npos) << app->modMain.gsEditorFont;
+    EXPECT_EQ(app->modMain.giEditorFontSize, 12);
+    EXPECT_EQ(doc.txtEditor.font().name, "Serif One");
+}
+
 } // namespace
 } // namespace tessaly

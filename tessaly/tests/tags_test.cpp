@@ -246,10 +246,9 @@ TEST_F(TagsTest, TheMonikersThatAreNoEntries) {
         {"image", "ab", {"frmGallery.Show(1)"}},
         {"Image", "ab", {"frmGallery.Show(1)"}},
         {"IMAGE", "ab", {"frmGallery.Show(1)"}},
-        {"Comment", "ab", {"frmComment.Show(1)"}},
-        {"hr", "ab", {"frmHorizontalRule.Show(1)"}},
         {"table", "ab", {"frmTable.Show(1)"}},
-        // "href" and "quickstart" open their dialogs (dialogs_test.cpp).
+        // "href", "quickstart", "Comment" and "hr" open their dialogs (dialogs_test.cpp,
+        // tagdialogs_test.cpp).
         {"HotStyleFont", "ab", {"InsertResourceItem(301)"}},
         {"hotframe", "ab", {"InsertResourceItem(306)"}},
         {"hottwobackground", "ab", {"InsertResourceItem(312)"}},

@@ -11,6 +11,7 @@
 #include "tessaly/core/modmain.h"
 #include "tessaly/core/utilities.h"
 #include "tessaly/dispatcher/pending.h"
+#include "tessaly/info/frmvernotify.h"
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
 #include "tessaly/menus/modmenus.h"
@@ -98,6 +99,7 @@ void frmMain::Form_Load() {
     base::tryStep([&] { ActiveBar1.tool("miTestWithBrowser").setToolTipText("Test with Favorite Browser"); });
     DisablePendingTools(app);
     base::tryStep([&] { ActiveBar1.RecalcLayout(); });
+    base::tryStep([&] { StartUpdateCheck(app); });
 }
 
 void frmMain::LoadTheForm() {
