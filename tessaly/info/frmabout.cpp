@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "tessaly/app.h"
 #include "tessaly/core/modforms.h"
+#include "tessaly/dialogs/dialogkit.h"
 #include "tessaly/dispatcher/commands.h"
 #include "tessaly/browser/browser.h"
 
@@ -50,13 +51,8 @@ std::string CreditsText() {
 namespace ui {
 
 frmAbout::frmAbout(App& a) : forms::Form(*a.runtime, "frmAbout"), app(a) {
-    setCaption(std::string("About ") + ProductName);
-    move(0, 0, 7725, 6300);
-    setBorderStyle(3);
+    SetUpFixedDialog(*this, std::string("About ") + ProductName, 7725, 6300);
     controlBox = false;
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
 
     pnlHeader.move(120, 120, 7395, 1815);
     pnlHeader.setBevelOuter(1);

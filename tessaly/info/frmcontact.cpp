@@ -3,17 +3,13 @@
 #include "base/error.h"
 #include "tessaly/app.h"
 #include "tessaly/core/modforms.h"
+#include "tessaly/dialogs/dialogkit.h"
 #include "tessaly/core/modmain.h"
 
 namespace tessaly::ui {
 
 frmContact::frmContact(App& a) : forms::Form(*a.runtime, "frmContact"), app(a) {
-    setCaption("Please talk to us... we're really really lonely");
-    move(0, 0, 6000, 2985);
-    setBorderStyle(3);
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
+    SetUpFixedDialog(*this, "Please talk to us... we're really really lonely", 6000, 2985);
     fraContact.move(120, 60, 5670, 1785);
     lblTitle.setContainer(&fraContact);
     lblTitle.setCaption("Write to us: questions, ideas and bug reports are all welcome.");

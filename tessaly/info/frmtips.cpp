@@ -4,6 +4,7 @@
 #include "base/strings.h"
 #include "tessaly/app.h"
 #include "tessaly/core/modforms.h"
+#include "tessaly/dialogs/dialogkit.h"
 #include "tessaly/dispatcher/commands.h"
 
 namespace tessaly {
@@ -84,12 +85,7 @@ const std::vector<std::string>& TipTexts() {
 namespace ui {
 
 frmTips::frmTips(App& a) : forms::Form(*a.runtime, "frmTips"), app(a) {
-    setCaption("Tip of the Day");
-    move(0, 0, 6210, 4230);
-    setBorderStyle(3);
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
+    SetUpFixedDialog(*this, "Tip of the Day", 6210, 4230);
     lblTitle.setCaption("Welcome to Tessaly");
     lblTitle.move(120, 120, 4455, 375);
     forms::Font title;

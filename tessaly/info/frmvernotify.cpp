@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "tessaly/app.h"
 #include "tessaly/core/modforms.h"
+#include "tessaly/dialogs/dialogkit.h"
 #include "tessaly/dispatcher/commands.h"
 #include "tessaly/browser/browser.h"
 
@@ -165,13 +166,8 @@ void VerNotify::Connect(const std::string& DataFileURL) {
 }
 
 frmVerNotify::frmVerNotify(App& a) : forms::Form(*a.runtime, "frmVerNotify"), app(a) {
-    setCaption("Tessaly");
-    move(0, 0, 6300, 4335);
-    setBorderStyle(3);
+    SetUpFixedDialog(*this, "Tessaly", 6300, 4335);
     controlBox = false;
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
     imgNotice.move(120, 120, 480, 480);
     txtNotifiy.move(720, 120, 5340, 3015);
     txtNotifiy.setMultiLine(true);

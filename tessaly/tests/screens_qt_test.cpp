@@ -19,15 +19,8 @@
 namespace tessaly::testing {
 namespace {
 
-class Screens : public ::testing::Test {
+class Screens : public QtTessalyTest {
 protected:
-    TempFolder tmp;
-    std::unique_ptr<App> app;
-
-    void SetUp() override { app = QtProgram(tmp); }
-    void TearDown() override { app.reset(); }
-
-    std::string path(const std::string& file) { return std::string(TESSALY_SCREENS_DIR) + "/" + file; }
     void check(const std::string& p) {
         ASSERT_TRUE(std::filesystem::exists(p)) << p;
         EXPECT_GT(std::filesystem::file_size(p), 1000u) << p;
