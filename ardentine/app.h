@@ -115,6 +115,8 @@ public:
     forms::FormRef<ui::Numbered> Numbered = ui::NumberedRef(*this);
     forms::FormRef<ui::Descriptive> Descriptive = ui::DescriptiveRef(*this);
     forms::FormRef<ui::FormatChar> FormatChar = ui::FormatCharRef(*this);
+    forms::FormRef<ui::Vowels> Vowels = ui::VowelsRef(*this);
+    forms::FormRef<ui::WebWiz> WebWiz = ui::WebWizRef(*this);
     // --- builders
     builders::TableBuilder tables;
     forms::FormRef<ui::TableSizeForm> TableSizeForm = ui::TableSizeFormRef(*this);

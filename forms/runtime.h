@@ -74,6 +74,8 @@ public:
     virtual std::vector<std::string> screenFonts() { return {}; }
     virtual void focusChanged(Control*) {}
     virtual void mousePointerChanged(int) {}
+    // The system's warning sound.
+    virtual void beep() {}
     virtual void doEvents() {}
     virtual void quit() {}
     // Tests hold references to forms they closed and ask them afterwards whether they are loaded:
@@ -118,6 +120,9 @@ public:
     int mousePointer() const { return mousePointer_; }
     void setMousePointer(int p) { mousePointer_ = p; backend_->mousePointerChanged(p); }
     void DoEvents() { backend_->doEvents(); collect(); }
+    // The system beep; tests count them.
+    void Beep() { ++beeps_; backend_->beep(); }
+    int beeps() const { return beeps_; }
 
     // Keys sent to the program's own windows ("{F1}" asks help for the active form's topic).
     void SendKeys(const std::string& keys);
@@ -166,6 +171,7 @@ private:
     std::vector<Timer*> timers_;
     int eventDepth_ = 0;
     int mousePointer_ = 0;
+    int beeps_ = 0;
     bool ended_ = false;
 };
 

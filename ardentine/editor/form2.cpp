@@ -137,6 +137,7 @@ Form2::Form2(App& a) : forms::Form(*a.runtime, "Form2"), app(a), windowId(a.next
     mnuHTMLtagRef.onClick = [this] { HelpTopic_Click(33); };
     mnuUploadToWeb.onClick = [this] { HelpTopic_Click(42); };
     mnuTutorial.onClick = [this] { HelpTopic_Click(10); };
+    mnuWebWiz.onClick = [this] { mnuWebWiz_Click(); };
     About.onClick = [this] { About_Click(); };
 
     // Files: what exists of the document-file commands.
@@ -150,7 +151,7 @@ Form2::Form2(App& a) : forms::Form(*a.runtime, "Form2"), app(a), windowId(a.next
         };
 
     // Commands that open dialogs or windows still to be written are wired with them:
-    // mnuFrameMaker (Frame Maker, then the frames chooser), mnuWebWiz (the page wizard),
+    // mnuFrameMaker (Frame Maker, then the frames chooser),
     // mnuPrefs, the tag commands, the browser and program launchers, printing and the file panel's pop-up commands.
 
     wireFindCommands(*this);

@@ -76,6 +76,7 @@ MDIForm1::MDIForm1(App& a) : forms::MDIForm(*a.runtime, "MDIForm1"), app(a) {
     mnuFileExit.onClick = [this] { mnuFileExit_Click(); };
     Help.onClick = [this] { Help_Click(); };
     mnuTutorial.onClick = [this] { mnuTutorial_Click(); };
+    mnuWebWiz.onClick = [this] { mnuWebWiz_Click(); };
     About.onClick = [this] { About_Click(); };
     FileOpen.onClick = [this] { ShowOpenDialog(app); };
     for (int i = 1; i <= 4; ++i)
@@ -105,9 +106,8 @@ MDIForm1::MDIForm1(App& a) : forms::MDIForm(*a.runtime, "MDIForm1"), app(a) {
     wireTips();
     wireTagButtons(*this);
 
-    // Wired with the dialogs and modules they open: SSCommand39 and mnuWebWiz (frames chooser,
-    // page wizard), mnuNewFile (page templates), mnuPrefs, Print, the browser, program, colour
-    // and tag-colour buttons, the dialog buttons of row 2 and the tag buttons of the tab pages.
+    // Wired with the dialogs and modules they open: SSCommand39 (frames chooser),
+    // mnuNewFile (page templates), mnuPrefs, Print, the browser, program, colour and tag-colour buttons, the dialog buttons of row 2 and the tag buttons of the tab pages.
 
     wireDocumentFileCommands(*this);
     wirePreferenceCommands(*this);

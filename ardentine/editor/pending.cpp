@@ -2,7 +2,6 @@
 
 namespace ardentine {
 
-void ShowWebWizard(App&) {}
 void ShowFramesChooser(App&) {}
 
 } // namespace ardentine

@@ -4,8 +4,6 @@
 namespace ardentine {
 class App;
 
-// The page wizard after the launch pad's "For Beginners".
-void ShowWebWizard(App& app);
 // The frames chooser after the frames skeleton.
 void ShowFramesChooser(App& app);
 

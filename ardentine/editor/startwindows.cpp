@@ -48,9 +48,8 @@ mainmenu::mainmenu(App& a) : forms::Form(*a.runtime, "mainmenu"), app(a) {
     onUnload = [this](int& cancel) { Form_Unload(cancel); };
     SSCommand1.onClick = [this] { SSCommand1_Click(); };
     SSCommand2.onClick = [this] { SSCommand2_Click(); };
+    SSCommand3.onClick = [this] { SSCommand3_Click(); };
     SSCommand4.onClick = [this] { SSCommand4_Click(); };
-    // "For Beginners" (SSCommand3_Click) is wired with the page wizard it leads to.
-    SSCommand3.setEnabled(false);
 }
 
 void mainmenu::Form_Load() { tryStep([&] { CenterOnScreen(); }); }

@@ -7,6 +7,7 @@
 #include "ardentine/tagdialogs/hyperlink.h"
 #include "ardentine/tagdialogs/linkgraph.h"
 #include "ardentine/tagdialogs/lists.h"
+#include "ardentine/tagdialogs/specialchars.h"
 #include "base/error.h"
 #include "ardentine/tagdialogs/tagdialogs.h"
 
@@ -38,6 +39,7 @@ TagDialogOpener RegisteredTagDialog(std::string_view form) {
         {"Numbered", showModal<&App::Numbered>},
         {"Descriptive", showModal<&App::Descriptive>},
         {"FormatChar", showModal<&App::FormatChar>},
+        {"Vowels", showModal<&App::Vowels>},
         {"TableSizeForm", showModal<&App::TableSizeForm>},
     };
     for (const auto& [name, open] : dialogs)

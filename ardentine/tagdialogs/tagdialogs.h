@@ -29,6 +29,8 @@ class Bulleted;
 class Numbered;
 class Descriptive;
 class FormatChar;
+class Vowels;
+class WebWiz;
 forms::FormRef<LinkGraph> LinkGraphRef(App& app);
 forms::FormRef<Video> VideoRef(App& app);
 forms::FormRef<BGCOLOR> BGCOLORRef(App& app);
@@ -47,6 +49,8 @@ forms::FormRef<Bulleted> BulletedRef(App& app);
 forms::FormRef<Numbered> NumberedRef(App& app);
 forms::FormRef<Descriptive> DescriptiveRef(App& app);
 forms::FormRef<FormatChar> FormatCharRef(App& app);
+forms::FormRef<Vowels> VowelsRef(App& app);
+forms::FormRef<WebWiz> WebWizRef(App& app);
 } // namespace ui
 
 // The image's attribute texts that the two image dialogs and Edit Tag hand to InsertImage. Each
@@ -74,6 +78,9 @@ struct ElementAttributes {
     std::string SoundLoopAttribute;
     // The applet's ALIGN piece, emptied by each load of the Java Applet dialog.
     std::string AppletAlignAttribute;
+    // What the last click on the special-character palette chose; kept between clicks and
+    // between openings of the palette.
+    std::string CharacterToInsert;
 };
 
 // Shows a tag dialog modally by its form name; null for a form that is not part of the program
@@ -83,5 +90,7 @@ TagDialogOpener RegisteredTagDialog(std::string_view form);
 
 // The page-properties dialog, as the new-page command shows it after writing the skeleton.
 void ShowPageProperties(App& app);
+// The page wizard, modal, on the active document.
+void ShowWebWizard(App& app);
 
 } // namespace ardentine

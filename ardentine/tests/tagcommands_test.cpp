@@ -160,13 +160,10 @@ TEST_F(TagCommandsTest, TheTablesNameTheDesignedItemsAndButtonsWithTheirCaptions
         ASSERT_NE(b, nullptr) << r.control << "(" << r.index << ")";
         EXPECT_EQ(b->caption(), r.caption) << r.control << "(" << r.index << ")";
     }
-    // The dialogs of these commands are not part of the program yet: shown, disabled.
-    for (const char* item : {"mnuChars"})
-        EXPECT_FALSE(doc(1).findMenu(item)->enabled()) << item;
     // Those of the tag dialogs that are part of it are enabled.
     for (const char* item : {"mnuPageProps", "Graphics", "Hypertext", "Anchor", "mnuembed", "mnuNSHR", "mnuMailto",
                              "mnuUsemap", "mnuBGSound", "mnuMarquee", "mnuJavaApplet", "mnuJavaParam", "BulletList",
-                             "NumList", "DescriptList", "mnuFormatChar", "mnuTableMaker"})
+                             "NumList", "DescriptList", "mnuFormatChar", "mnuTableMaker", "mnuChars"})
         EXPECT_TRUE(doc(1).findMenu(item)->enabled()) << item;
     for (forms::Control* b : std::initializer_list<forms::Control*>{&mdi().SSCommand32, &mdi().SSCommand18,
                                                                     &mdi().SSCommand19, &mdi().SSCommand20,

@@ -129,6 +129,8 @@ QString accessibleNameOf(const Control& c) {
         return qs(c.fullName());
     }
     if (const Label* l = labelOf(c)) return shown(l->caption());
+    // A picture that says what it shows through its tool tip.
+    if ((dynamic_cast<const PictureBox*>(&c) || dynamic_cast<const Image*>(&c)) && !tip.isEmpty()) return tip;
     return qs(c.fullName());
 }
 

@@ -393,6 +393,8 @@ void QtBackend::mousePointerChanged(int p) {
     }
 }
 
+void QtBackend::beep() { QApplication::beep(); }
+
 void QtBackend::doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void QtBackend::quit() {

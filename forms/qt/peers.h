@@ -244,6 +244,7 @@ public:
     std::vector<std::string> screenFonts() override;
     void focusChanged(Control* c) override;
     void mousePointerChanged(int p) override;
+    void beep() override;
     void doEvents() override;
     void quit() override;
 

@@ -316,6 +316,15 @@ void Driver::press(Control& c, int button, int x, int y) {
     c.onMouseDown(button, 0, x, y);
 }
 
+void Driver::clickAt(Control& c, int button, int x, int y) {
+    Runtime::EventScope scope(*rt_);
+    if (!reachable(c, "click")) return;
+    c.onMouseDown(button, 0, x, y);
+    if (!c.form().loaded()) return;
+    c.onMouseUp(button, 0, x, y);
+    if (button == mouse::Left && c.form().loaded()) c.userClick();
+}
+
 void Driver::hover(Form& f, int x, int y) {
     Runtime::EventScope scope(*rt_);
     if (!f.loaded()) {

@@ -86,6 +86,9 @@ public:
     void hover(Form& f, int x = 0, int y = 0);
     // A mouse button going down over a control (MouseDown alone; a click is click()).
     void press(Control& c, int button, int x = 0, int y = 0);
+    // A mouse button pressed and let go at one place (twips): MouseDown, MouseUp, and Click for
+    // the left button.
+    void clickAt(Control& c, int button, int x, int y);
     void selectText(RichTextBox& box, std::size_t start, std::size_t length);
     void selectText(TextBox& box, std::size_t start, std::size_t length);
     void advance(int ms);                                // timers on the virtual clock
