@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include "ardentine/editor/toolbartips.h"
+#include "ardentine/tagdialogs/webwizard.h"
 #include "base/strings.h"
 
 namespace ardentine::testing {
@@ -37,20 +38,22 @@ TEST_F(StartupTest, RunsEveryStepInOrderAndOpensTheCommandLineLast) {
         EXPECT_EQ(main.File1.path(), site);
         EXPECT_EQ(app->documentFiles.SaveAsFolder, site);
         EXPECT_EQ(AnyDocumentsOpen(*app), False);
-        // "For Beginners" is what sets this; its page wizard comes with the wizard itself.
-        app->mainWindow.StartWebWizard = 1;
-        driver.click(pad.SSCommand2);
+        driver.click(pad.SSCommand3);   // "For Beginners": the page wizard on window 1
     });
     driver.onModal<ui::DailyTip>([&](ui::DailyTip& tip) {
         seen.push_back("tip: " + tip.Text1.text());
         EXPECT_EQ(AnyDocumentsOpen(*app), False);
         driver.click(tip.Command1);
     });
+    driver.onModal<ui::WebWiz>([&](ui::WebWiz& wizard) {
+        seen.push_back("wizard on " + ActiveDocument(*app)->caption() + ": \"" + ActiveEditor(*app)->text() + "\"");
+        driver.click(wizard.Command1);
+    });
 
     start({site + "/home", "page.htm"});   // the tail is one path, blanks included
 
     const std::vector<std::string> lines = base::splitLines(read(std::string(ARDENTINE_DATA_DIR) + "/tips.txt"));
-    EXPECT_EQ(seen, (std::vector<std::string>{"launch pad", "tip: " + lines[1]}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"launch pad", "tip: " + lines[1], "wizard on Untitled:1: \" \""}));
     EXPECT_EQ(stored("Miscellaneous", "DailyTipNumber"), "3");
 
     // The shell verb for HTML files, with the program's own path in quotes.
@@ -90,7 +93,7 @@ TEST_F(StartupTest, LaunchPadFollowsItsSettingAndRemembersDontShowAgain) {
         if (c.shown)
             s.driver.onModal<ui::mainmenu>([&](ui::mainmenu& pad) {
                 shown = true;
-                EXPECT_FALSE(pad.SSCommand3.enabled());   // leads to the page wizard, not built here
+                EXPECT_TRUE(pad.SSCommand3.enabled());
                 s.driver.click(pad.Check1);
                 s.driver.click(pad.SSCommand2);
             });
