@@ -157,11 +157,14 @@ Vowels::Vowels(App& a) : forms::Form(*a.runtime, "Vowels"), app(a) {
     for (int i = 0; i < Pages; ++i) {
         forms::PictureBox& page = Picture4.load(i);
         page.setBorderStyle(0);
+        // The pictures answer the mouse only; Tab goes between the tabs, Close and help.
+        page.setTabStop(false);
         const palette::Grid& g = palette::Grids()[static_cast<std::size_t>(i)];
         forms::PictureBox& p = *pictures[i];
         p.setContainer(&page);
         // The picture's own frame is drawn in it, so mouse positions count from its corner.
         p.setBorderStyle(0);
+        p.setTabStop(false);
         p.setBackColor(0xFFFFFF);
         p.move(120, 120, g.width * Twips, g.height * Twips);
         p.setPicture(app.picture(g.picture));

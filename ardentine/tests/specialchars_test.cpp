@@ -210,6 +210,19 @@ TEST_F(SpecialCharsTest, TabsBringTheirPageToTheFrontAndThePointerComesBack) {
     EXPECT_EQ(app->services->recordingLauncher()->opened.back(), app->path() + "/ardenhelp-69.html");
 }
 
+TEST_F(SpecialCharsTest, TheKeyboardReachesTheTabsCloseAndHelp) {
+    startIn("upper");
+    palette([&](ui::Vowels& v) {
+        driver.focus(v.TabStrip1);
+        for (const std::string& next : {"Command3", "SSCommand2", "TabStrip1"}) {
+            driver.key(*app->runtime->focused(), forms::key::Tab);
+            EXPECT_EQ(app->runtime->focused()->name(), next);
+        }
+        driver.key(v.TabStrip1, forms::key::Escape);
+    });
+    EXPECT_FALSE(app->Vowels.loaded());
+}
+
 TEST(SpecialCharsGrids, EveryCellLiesInsideItsPictureInOrder) {
     for (const palette::Grid& g : palette::Grids()) {
         int top = 0;

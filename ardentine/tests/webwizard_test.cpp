@@ -264,5 +264,21 @@ TEST_F(WebWizardTest, TheLaunchPadsForBeginnersOpensTheWizardOnTheFirstDocument)
     EXPECT_EQ(driver.modalsShown(), (std::vector<std::string>{"mainmenu", "WebWiz"}));
 }
 
+TEST_F(WebWizardTest, TheKeyboardAloneGoesThroughAScreen) {
+    startIn("upper");
+    wizard([&](ui::WebWiz& w) {
+        // The access keys of Next and Previous; the focus lands in screen 6's first box.
+        for (int i = 0; i < 5; ++i) driver.click(w.NextButton);
+        EXPECT_TRUE(w.Link.hasFocus());
+        const std::vector<std::string> order = {"LinkSite", "LinkCommand", "Previous", "NextButton", "Command1", "Link"};
+        for (const std::string& next : order) {
+            driver.key(*app->runtime->focused(), forms::key::Tab);
+            EXPECT_EQ(app->runtime->focused()->name(), next);   // hidden controls are passed by
+        }
+        driver.key(*app->runtime->focused(), forms::key::Escape);
+    });
+    EXPECT_FALSE(app->WebWiz.loaded());
+}
+
 } // namespace
 } // namespace ardentine::testing
