@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "ardentine/builders/tablemaker.h"
 #include "ardentine/builders/tableproperties.h"
 #include "ardentine/builders/tablestate.h"
 #include "ardentine/editor/browserpreview.h"
@@ -120,6 +121,7 @@ public:
     // --- builders
     builders::TableBuilder tables;
     forms::FormRef<ui::TableSizeForm> TableSizeForm = ui::TableSizeFormRef(*this);
+    forms::FormRef<ui::HTMLTable> HTMLTable = ui::HTMLTableRef(*this);
 
     // The program folder (App.Path) and the path of one of the program's own pictures.
     std::string path() const;

@@ -1396,7 +1396,11 @@ void Grid::setRows(int r) {
     rows_ = r;
     for (auto it = cells_.begin(); it != cells_.end();)
         it = it->first.first >= r ? cells_.erase(it) : std::next(it);
+    // Rows that come back later start at the default height.
+    for (auto it = rowHeights_.begin(); it != rowHeights_.end();)
+        it = it->first >= r ? rowHeights_.erase(it) : std::next(it);
     if (row_ >= r) row_ = std::max(0, r - 1);
+    selectOnly(row_, col_);
     notify(Prop::Items);
 }
 
@@ -1405,28 +1409,38 @@ void Grid::setCols(int c) {
     cols_ = c;
     for (auto it = cells_.begin(); it != cells_.end();)
         it = it->first.second >= c ? cells_.erase(it) : std::next(it);
+    for (auto it = colWidths_.begin(); it != colWidths_.end();)
+        it = it->first >= c ? colWidths_.erase(it) : std::next(it);
     if (col_ >= c) col_ = std::max(0, c - 1);
+    selectOnly(row_, col_);
     notify(Prop::Items);
+}
+
+void Grid::selectOnly(int r, int c) {
+    selStartRow_ = selEndRow_ = farRow_ = r;
+    selStartCol_ = selEndCol_ = farCol_ = c;
+}
+
+void Grid::moveCurrent(int r, int c) {
+    row_ = r;
+    col_ = c;
+    selectOnly(r, c);
+    notify(Prop::Selection);
+    Runtime::EventScope scope(runtime());
+    onRowColChange();
+    onSelChange();
 }
 
 void Grid::setRow(int r) {
     if (r < 0 || r >= rows_) raise(err::InvalidPropertyValue);
     if (r == row_) return;
-    row_ = r;
-    notify(Prop::Selection);
-    Runtime::EventScope scope(runtime());
-    onRowColChange();
-    onSelChange();
+    moveCurrent(r, col_);
 }
 
 void Grid::setCol(int c) {
     if (c < 0 || c >= cols_) raise(err::InvalidPropertyValue);
     if (c == col_) return;
-    col_ = c;
-    notify(Prop::Selection);
-    Runtime::EventScope scope(runtime());
-    onRowColChange();
-    onSelChange();
+    moveCurrent(row_, c);
 }
 
 std::string Grid::textMatrix(int r, int c) const {
@@ -1437,8 +1451,11 @@ std::string Grid::textMatrix(int r, int c) const {
 
 void Grid::setTextMatrix(int r, int c, std::string t) {
     if (r < 0 || r >= rows_ || c < 0 || c >= cols_) raise(381);
+    auto it = cells_.find({r, c});
+    if (it != cells_.end() && it->second == t) return;
     cells_[{r, c}] = std::move(t);
-    notify(Prop::Items);
+    changedCell_ = {r, c};
+    notify(Prop::Text);
 }
 
 int Grid::colWidth(int c) const {
@@ -1462,18 +1479,85 @@ int Grid::rowHeight(int r) const {
 void Grid::setRowHeight(int r, int h) {
     if (r < 0 || r >= rows_) raise(381);
     rowHeights_[r] = h;
-    notify(Prop::Items);
+    // Sizes only: the view keeps its cells.
+    notify(Prop::Columns);
 }
 
 void Grid::userSelectCell(int r, int c) {
     if (r < 0 || r >= rows_ || c < 0 || c >= cols_) return;
-    if (r == row_ && c == col_) return;
-    row_ = r;
-    col_ = c;
+    if (r == row_ && c == col_) {
+        if (singleCellSelected()) return;
+        // A click on the current cell of a block leaves that cell alone selected.
+        selectOnly(r, c);
+        notify(Prop::Selection);
+        Runtime::EventScope scope(runtime());
+        onSelChange();
+        return;
+    }
+    moveCurrent(r, c);
+}
+
+void Grid::setSelection(int r1, int c1, int r2, int c2) {
+    selStartRow_ = std::min(r1, r2);
+    selEndRow_ = std::max(r1, r2);
+    selStartCol_ = std::min(c1, c2);
+    selEndCol_ = std::max(c1, c2);
     notify(Prop::Selection);
     Runtime::EventScope scope(runtime());
-    onRowColChange();
     onSelChange();
+}
+
+void Grid::userSelectBlock(int r1, int c1, int r2, int c2) {
+    auto inside = [this](int r, int c) { return r >= fixedRows_ && r < rows_ && c >= fixedCols_ && c < cols_; };
+    if (!inside(r1, c1) || !inside(r2, c2)) return;
+    if (r1 != row_ || c1 != col_) moveCurrent(r1, c1);
+    if (!form().loaded() || row_ != r1 || col_ != c1) return;   // RowColChange moved on
+    farRow_ = r2;
+    farCol_ = c2;
+    if (r1 == selStartRow_ && r1 == selEndRow_ && c1 == selStartCol_ && c1 == selEndCol_ && r2 == r1 && c2 == c1) return;
+    setSelection(r1, c1, r2, c2);
+}
+
+namespace {
+void checkCell(int v, int count) {
+    if (v < 0 || v >= count) raise(381);
+}
+} // namespace
+
+void Grid::setSelStartRow(int r) {
+    checkCell(r, rows_);
+    setSelection(r, selStartCol_, std::max(r, selEndRow_), selEndCol_);
+}
+void Grid::setSelEndRow(int r) {
+    checkCell(r, rows_);
+    setSelection(std::min(r, selStartRow_), selStartCol_, r, selEndCol_);
+}
+void Grid::setSelStartCol(int c) {
+    checkCell(c, cols_);
+    setSelection(selStartRow_, c, selEndRow_, std::max(c, selEndCol_));
+}
+void Grid::setSelEndCol(int c) {
+    checkCell(c, cols_);
+    setSelection(selStartRow_, std::min(c, selStartCol_), selEndRow_, c);
+}
+
+void Grid::keyAction(int keyCode, int shiftState) {
+    int dr = 0, dc = 0;
+    switch (keyCode) {
+    case key::Up: dr = -1; break;
+    case key::Down: dr = 1; break;
+    case key::Left: dc = -1; break;
+    case key::Right: dc = 1; break;
+    default: return;
+    }
+    auto clampRow = [this](int r) { return std::clamp(r, fixedRows_, std::max(fixedRows_, rows_ - 1)); };
+    auto clampCol = [this](int c) { return std::clamp(c, fixedCols_, std::max(fixedCols_, cols_ - 1)); };
+    if (rows_ <= fixedRows_ || cols_ <= fixedCols_) return;
+    if (shiftState & shift::Shift) {
+        userSelectBlock(row_, col_, clampRow(farRow_ + dr), clampCol(farCol_ + dc));
+        return;
+    }
+    userSelectCell(clampRow(row_ + dr), clampCol(col_ + dc));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -668,8 +668,39 @@ public:
     Event<> onSelChange;
     Event<> onRowColChange;
     void userSelectCell(int r, int c);
+
+    // The selected rectangle, start <= end; the current cell alone unless a block was selected.
+    // Moving the current cell (by the user or by code) shrinks it to that cell. Setting one of
+    // the four changes that side only (fails with 381 outside the grid) and fires SelChange.
+    int selStartRow() const { return selStartRow_; }
+    int selEndRow() const { return selEndRow_; }
+    int selStartCol() const { return selStartCol_; }
+    int selEndCol() const { return selEndCol_; }
+    void setSelStartRow(int r);
+    void setSelEndRow(int r);
+    void setSelStartCol(int c);
+    void setSelEndCol(int c);
+    bool singleCellSelected() const { return selStartRow_ == selEndRow_ && selStartCol_ == selEndCol_; }
+    // The user drags from cell (r1, c1) to (r2, c2) (or Shift+arrows): (r1, c1) becomes the
+    // current cell, with RowColChange when it moved, then the block is selected.
+    void userSelectBlock(int r1, int c1, int r2, int c2);
+    // The cell whose text changed last, so a view can redraw that one cell (Prop::Text).
+    std::pair<int, int> changedCell() const { return changedCell_; }
+protected:
+    // Enter is the grid's own (its KeyPress), not the default button's.
+    bool takesReturn() const override { return true; }
+    // Arrow keys move the current cell within the scrolling cells; with Shift they stretch the
+    // selected block from the current cell.
+    void keyAction(int keyCode, int shiftState) override;
 private:
+    void moveCurrent(int r, int c);
+    void selectOnly(int r, int c);
+    void setSelection(int r1, int c1, int r2, int c2);
     int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1, row_ = 1, col_ = 1;
+    int selStartRow_ = 1, selEndRow_ = 1, selStartCol_ = 1, selEndCol_ = 1;
+    // The corner of a block stretched by Shift+arrows (the current cell is the other).
+    int farRow_ = 1, farCol_ = 1;
+    std::pair<int, int> changedCell_{0, 0};
     std::map<std::pair<int, int>, std::string> cells_;
     std::map<int, int> colWidths_, rowHeights_;
 };

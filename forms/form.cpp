@@ -222,6 +222,12 @@ Menu* Form::menuForShortcut(int keyCode, int shiftState) {
     return owner->menuBar_.findShortcut(keyCode, shiftState);
 }
 
+void Form::userDblClick() {
+    if (!loaded() || !enabled()) return;
+    Runtime::EventScope scope(runtime());
+    onDblClick();
+}
+
 int Form::userKey(int keyCode, int shiftState, int keyAscii) {
     Runtime::EventScope scope(*runtime_);
     if (Menu* m = menuForShortcut(keyCode, shiftState)) {

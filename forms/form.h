@@ -91,6 +91,8 @@ public:
     bool Unload(int mode = unloadmode::Code);
     // The window's close box.
     bool userClose() { return Unload(unloadmode::ControlMenu); }
+    // A double-click on the window's background (no control under the mouse).
+    void userDblClick();
     void ZOrder(int position = 0);        // 0: bring to front
     void Activate();                      // makes it the active form (or active MDI child)
     void PopupMenu(Menu& menu);

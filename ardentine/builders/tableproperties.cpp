@@ -336,7 +336,7 @@ void TableSizeForm::Finish() {
         t.TableBorderColorDarkAttribute = colour(" BORDERCOLORDARK=", f.dark.text());
     }
     tryStep([&] { Unload(); });
-    if (b.openTableMaker) b.openTableMaker(app);
+    tryStep([&] { app.HTMLTable().Show(true); });
 }
 
 } // namespace ui

@@ -2,7 +2,6 @@
 // What the table builder keeps for the whole run: the attribute texts and counts Table Properties
 // hands on, and the per-cell properties the Table Maker edits.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include "ardentine/builders/tablehtml.h"
@@ -15,8 +14,6 @@ struct TableBuilder {
     TableAttributes table;
     TableCellProperties cells;
     std::string TableCaptionAlign;
-    // Opens the Table Maker after a successful Finish (none while it is not part of the program).
-    std::function<void(App&)> openTableMaker;
 };
 
 // A count box of Table Properties read into a grid count (data rows or columns + 1): an empty box,

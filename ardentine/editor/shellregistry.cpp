@@ -126,16 +126,31 @@ void ddeHandOff(platform::Launcher& launcher, platform::DdeClient& dde, const st
 
 } // namespace
 
-void ShowFileInBrowser(platform::Launcher& launcher, platform::DdeClient& dde,
-                       const std::string& browser, const std::string& file) {
+namespace {
+// The hand-off by the browser's file name; Internet Explorer gets `ieItem` as its DDE item and
+// `ieArgument` when it has to be started.
+void handOff(platform::Launcher& launcher, platform::DdeClient& dde, const std::string& browser,
+             const std::string& file, const std::string& ieItem, const std::string& ieArgument) {
     const std::string end = base::LCase(base::Right(browser, 12));
     const std::vector<std::string> argv{browser, file};
     if (end == "iexplore.exe")
-        ddeHandOff(launcher, dde, "iexplore", "\"" + file + "\"", argv);
+        ddeHandOff(launcher, dde, "iexplore", ieItem, {browser, ieArgument});
     else if (end == "netscape.exe")
         ddeHandOff(launcher, dde, "netscape", file + ",,0xFFFFFFFF", argv);
     else
         base::tryStep([&] { launcher.start(argv); });
+}
+} // namespace
+
+void ShowFileInBrowser(platform::Launcher& launcher, platform::DdeClient& dde,
+                       const std::string& browser, const std::string& file) {
+    handOff(launcher, dde, browser, file, "\"" + file + "\"", file);
+}
+
+void ShowPageInBrowser(platform::Launcher& launcher, platform::DdeClient& dde, const std::string& browser,
+                       const std::string& file) {
+    const std::string escaped = base::Replace(file, " ", "%20");
+    handOff(launcher, dde, browser, file, escaped, escaped);
 }
 
 } // namespace shellreg

@@ -77,5 +77,9 @@ std::optional<std::string> FindBrowser(const BrowserSearch& search);
 // quotes added. Every failure passes silently.
 void ShowFileInBrowser(platform::Launcher& launcher, platform::DdeClient& dde,
                        const std::string& browser, const std::string& file);
+// As ShowFileInBrowser, for a page named as a web address: Internet Explorer gets the path with
+// every blank written "%20" and no quotes, as its open item and as its argument.
+void ShowPageInBrowser(platform::Launcher& launcher, platform::DdeClient& dde, const std::string& browser,
+                       const std::string& file);
 
 } // namespace shellreg

@@ -3,6 +3,7 @@
 // setting that chooses the presentation, and the controls enabled while the user types.
 #include "tagdialog_fixture.h"
 
+#include "ardentine/builders/tablemaker.h"
 #include "ardentine/builders/tableproperties.h"
 
 namespace ardentine::testing {
@@ -18,7 +19,23 @@ protected:
         store("Miscellaneous", "BeginnerTableWizard", setting);
         driver.onModal<TableSizeForm>([this, user, finish](TableSizeForm& d) {
             user(d);
-            if (finish) this->finish(d);
+            // A Finish that is not refused opens the Table Maker, which the user cancels.
+            if (finish) {
+                driver.onModal<ui::HTMLTable>([this](ui::HTMLTable& t) {
+                    tableMakerOpened = true;
+                    gridRows = t.Grid1.rows();
+                    gridCols = t.Grid1.cols();
+                    driver.click(t.Command2);
+                });
+                tableMakerOpened = false;
+                this->finish(d);
+                if (d.loaded()) {
+                    EXPECT_FALSE(tableMakerOpened) << "a refused Finish opens no Table Maker";
+                    EXPECT_EQ(driver.discardModalHandlers(), 1u);
+                } else {
+                    EXPECT_TRUE(tableMakerOpened) << "Finish opens the Table Maker";
+                }
+            }
             if (d.loaded()) {
                 shownAfterFinish = d.wizard ? d.step : 0;
                 driver.close(d);
@@ -41,6 +58,8 @@ protected:
         app_ = &startIn("upper");
     }
     App* app_ = nullptr;
+    bool tableMakerOpened = false;
+    int gridRows = 0, gridCols = 0;
     int shownAfterFinish = -1;   // the wizard's step (0 the one page) when Finish left it open
 };
 
@@ -70,7 +89,8 @@ TEST_F(TablePropertiesTest, RowAndColumnCountsInBothPresentations) {
             } else {
                 EXPECT_EQ(driver.messages().size(), before);
                 EXPECT_EQ(shownAfterFinish, -1) << "Finish closes the dialog";
-                EXPECT_EQ(table().TableRowCount, c.gridCount);
+                EXPECT_EQ(gridRows, c.gridCount) << "the Table Maker's grid, header row included";
+                EXPECT_EQ(table().TableRowCount, c.gridCount - 1) << "which then counts the data rows";
             }
             // The columns follow the same rules, with their own message.
             app().tables.table.TableColCount = 99;
@@ -78,7 +98,8 @@ TEST_F(TablePropertiesTest, RowAndColumnCountsInBothPresentations) {
             open(setting, [&](TableSizeForm& d) { driver.type(d.wizard ? d.Text10 : d.Text11, c.typed); });
             if (c.gridCount == 0)
                 EXPECT_EQ(driver.messages().back().prompt, "The maximum number of table columns is 50.");
-            EXPECT_EQ(table().TableColCount, c.gridCount == 0 ? 99 : c.gridCount);
+            EXPECT_EQ(table().TableColCount, c.gridCount == 0 ? 99 : c.gridCount - 1);
+            if (c.gridCount != 0) EXPECT_EQ(gridCols, c.gridCount);
         }
     }
 }
@@ -90,7 +111,7 @@ TEST_F(TablePropertiesTest, ARefusedColumnCountComesAfterTheRowsWereSet) {
         driver.type(d.Text11, "60");
     });
     EXPECT_EQ(driver.messages().back().prompt, "The maximum number of table columns is 50.");
-    EXPECT_EQ(table().TableRowCount, 4);
+    EXPECT_EQ(table().TableRowCount, 4) << "no Table Maker lowered it";
 }
 
 struct AttributeCase {
@@ -212,6 +233,7 @@ TEST_P(TableAttributesTest, FinishHandsOnTheAttributeText) {
             while (d.step > step) driver.click(*previous[d.step - 1]);
         };
         c.fill(driver, d, go);
+        driver.onModal<ui::HTMLTable>([this](ui::HTMLTable& t) { driver.click(t.Command2); });
         if (d.wizard) {
             go(4);
             driver.click(d.Command1);

@@ -35,6 +35,7 @@
 namespace forms::qt {
 
 std::unique_ptr<ControlPeerBase> makeRichTextPeer(QtBackend& be, RichTextBox& box, QWidget* parent);
+std::unique_ptr<ControlPeer> makeGridPeer(QtBackend& be, Grid& grid, QWidget* parent);
 
 namespace {
 
@@ -1084,59 +1085,6 @@ private:
     std::vector<ShownRow> shown_;
 };
 
-class GridPeer : public Peer<Grid, QTableWidget> {
-public:
-    using Peer::Peer;
-    void create(QWidget* parent) {
-        auto* t = new QTableWidget(parent);
-        t->horizontalHeader()->hide();
-        t->verticalHeader()->hide();
-        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        t->setSelectionMode(QAbstractItemView::SingleSelection);
-        QObject::connect(t, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
-            if (syncing_ || r < 0 || c < 0) return;
-            QPointer<ControlPeerBase> self(this);
-            if (r < m().fixedRows() || c < m().fixedCols()) { pushSelection(); return; }
-            Grid* g = &m();
-            user([g, r, c] { g->userSelectCell(r, c); });
-            if (self) pushSelection();
-        });
-        start(t);
-    }
-protected:
-    void pushItems() {
-        SyncGuard g(syncing_);
-        const int rows = m().rows(), cols = m().cols();
-        w()->setRowCount(rows);
-        w()->setColumnCount(cols);
-        const QBrush fixed = w()->palette().brush(QPalette::Button);
-        for (int r = 0; r < rows; ++r) {
-            w()->setRowHeight(r, std::max(1, px(m().rowHeight(r))));
-            for (int c = 0; c < cols; ++c) {
-                QTableWidgetItem* it = w()->item(r, c);
-                if (!it) { it = new QTableWidgetItem; w()->setItem(r, c, it); }
-                it->setText(qs(m().textMatrix(r, c)));
-                if (r < m().fixedRows() || c < m().fixedCols()) {
-                    it->setBackground(fixed);
-                    it->setFlags(Qt::ItemIsEnabled);
-                } else {
-                    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                }
-            }
-        }
-        for (int c = 0; c < cols; ++c) w()->setColumnWidth(c, std::max(1, px(m().colWidth(c))));
-        pushSelection();
-    }
-    void pushSelection() {
-        SyncGuard g(syncing_);
-        if (m().row() < w()->rowCount() && m().col() < w()->columnCount()) w()->setCurrentCell(m().row(), m().col());
-    }
-    void update(Prop p) override {
-        if (p == Prop::Items || p == Prop::Columns) pushItems();
-        if (p == Prop::Selection) pushSelection();
-    }
-};
-
 // ---------------------------------------------------------------------------------------------
 // Controls of kinds this backend does not know (a program's own): an empty area, a frame for
 // containers so their children show.
@@ -1220,7 +1168,7 @@ std::unique_ptr<ControlPeer> makeControlPeer(QtBackend& be, Control& c, QWidget*
     if (auto* x = dynamic_cast<TabStrip*>(&c)) return made<TabStripPeer>(be, *x, parent);
     if (auto* x = dynamic_cast<SSTab*>(&c)) return made<SSTabPeer>(be, *x, parent);
     if (auto* x = dynamic_cast<ListView*>(&c)) return made<ListViewPeer>(be, *x, parent);
-    if (auto* x = dynamic_cast<Grid*>(&c)) return made<GridPeer>(be, *x, parent);
+    if (auto* x = dynamic_cast<Grid*>(&c)) return makeGridPeer(be, *x, parent);
     return made<GenericPeer>(be, c, parent);
 }
 

@@ -171,6 +171,17 @@ void ClientWidget::mouseMoveEvent(QMouseEvent* e) {
     userCall(f.runtime(), [&] { form->onMouseMove(b, s, twips(p.x()), twips(p.y())); });
 }
 
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The form's own DblClick is for its bare area only.
+    Form& f = peer_.form();
+    if (e->button() != Qt::LeftButton || !f.onDblClick || childAt(e->position().toPoint())) {
+        QWidget::mouseDoubleClickEvent(e);
+        return;
+    }
+    Form* form = &f;
+    userCall(f.runtime(), [form] { form->userDblClick(); });
+}
+
 void ClientWidget::relayout() {
     // Docked controls take the edges in their order on the form; the workspace gets the rest.
     QRect free = rect();

@@ -194,6 +194,29 @@ void Driver::dblClick(Control& c) {
     c.userDblClick();
 }
 
+void Driver::dblClick(Form& f) {
+    Runtime::EventScope scope(*rt_);
+    if (!f.loaded() || !f.visible()) {
+        ADD_FAILURE() << "Cannot double-click form " << f.name() << ": it is not shown";
+        return;
+    }
+    f.userDblClick();
+}
+
+void Driver::selectCell(Grid& grid, int row, int col) {
+    Runtime::EventScope scope(*rt_);
+    if (!reachable(grid, "select a cell of")) return;
+    if (grid.canFocus() && grid.form().visible() && !grid.hasFocus()) rt_->setFocus(&grid);
+    grid.userSelectCell(row, col);
+}
+
+void Driver::selectCells(Grid& grid, int r1, int c1, int r2, int c2) {
+    Runtime::EventScope scope(*rt_);
+    if (!reachable(grid, "select cells of")) return;
+    if (grid.canFocus() && grid.form().visible() && !grid.hasFocus()) rt_->setFocus(&grid);
+    grid.userSelectBlock(r1, c1, r2, c2);
+}
+
 void Driver::chooseMenu(Form& f, const std::string& menuName, int index) {
     Runtime::EventScope scope(*rt_);
     std::string what = menuName;
@@ -500,6 +523,12 @@ Menu* Driver::nextPopup(Form& f, Menu& m) {
         return nullptr;
     }
     return chosen;
+}
+
+std::size_t Driver::discardModalHandlers() {
+    const std::size_t n = modalHandlers_.size();
+    modalHandlers_.clear();
+    return n;
 }
 
 void Driver::runModal(Form& f) {

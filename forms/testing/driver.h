@@ -75,6 +75,10 @@ public:
     void key(Control& c, int keyCode, int shiftState = 0);
     void click(Control& c);
     void dblClick(Control& c);
+    void dblClick(Form& f);                              // on the window's background
+    // A grid cell clicked, or a block dragged from (r1, c1) to (r2, c2).
+    void selectCell(Grid& grid, int row, int col);
+    void selectCells(Grid& grid, int r1, int c1, int r2, int c2);
     void chooseMenu(Form& f, const std::string& menuName, int index = -1);
     void select(ListControl& list, int index);           // as a click on the item
     void selectTab(TabStrip& tabs, int index);           // 1-based
@@ -107,6 +111,9 @@ public:
         modalHandlers_.push_back({std::type_index(typeid(T)), {}, [fn](Form& f) { fn(static_cast<T&>(f)); }});
     }
     void onModalNamed(std::string formName, std::function<void(Form&)> fn);
+    // Forgets the modal handlers still queued (a form the test prepared for did not open, as
+    // it expected); how many there were.
+    std::size_t discardModalHandlers();
     // Unexpected boxes fail the test unless this is set (for exploratory tests).
     bool failOnUnexpected = true;
 
