@@ -21,17 +21,17 @@ constexpr std::size_t MaxCellChars = 255;
 
 // A colour row of the "Cell Colors" frame: caption, six-character box, swatch.
 void colourRow(forms::Label& caption, const char* text, forms::TextBox& box, forms::Label& swatch, int top) {
-    PlaceLabel(caption, text, 120, top + 45, 1500);
-    box.move(1680, top, 780, 315);
+    PlaceLabel(caption, text, 120, top + 45, 1440);
+    box.move(1620, top, 780, 315);
     box.setMaxLength(6);
     swatch.setBorderStyle(1);
     swatch.setBackColor(SwatchGrey);
-    swatch.move(2580, top, 420, 315);
+    swatch.move(2520, top, 420, 315);
 }
 
 void comboRow(forms::Label& caption, const char* text, forms::ComboBox& box, int top) {
     PlaceLabel(caption, text, 120, top + 45, 1260);
-    box.move(1440, top, 780, 315);
+    box.move(1380, top, 960, 315);
 }
 } // namespace
 
@@ -64,20 +64,20 @@ HTMLTable::HTMLTable(App& a) : forms::Form(*a.runtime, "HTMLTable"), app(a) {
     Label11.setFont({"MS Sans Serif", 8.25, true, false, true});
     Label11.move(120, 3720, 1800, 255);
 
-    Frame1.move(120, 3960, 2340, 1020);
+    Frame1.move(120, 3960, 2460, 1020);
     PutInto(Frame1, {&Label12, &Combo5, &Label13, &Combo6});
     comboRow(Label12, "Column Span:", Combo5, 240);
     comboRow(Label13, "Row Span:", Combo6, 600);
-    Frame2.move(120, 5040, 2340, 1020);
+    Frame2.move(120, 5040, 2460, 1020);
     PutInto(Frame2, {&Label14, &Combo2, &Label15, &Combo1});
     comboRow(Label14, "Horizontal Align:", Combo2, 240);
     comboRow(Label15, "Vertical Align:", Combo1, 600);
 
     Frame3.setCaption("Cell Colors");
-    Frame3.move(2580, 3960, 3120, 1920);
+    Frame3.move(2700, 3960, 3060, 1920);
     PutInto(Frame3, {&Label16, &Label17, &Text1, &Label6, &Label18, &Text2, &Label5, &Label19, &Text3, &Label4,
                      &Label20, &Text8, &Label3});
-    PlaceLabel(Label16, "Pick", 2580, 180, 420);
+    PlaceLabel(Label16, "Pick", 2520, 180, 420);
     colourRow(Label17, "Background Color:", Text1, Label6, 420);
     colourRow(Label18, "Border Color:", Text2, Label5, 780);
     colourRow(Label19, "BorderColorLight:", Text3, Label4, 1140);
@@ -85,13 +85,13 @@ HTMLTable::HTMLTable(App& a) : forms::Form(*a.runtime, "HTMLTable"), app(a) {
     Check2.setCaption("Table Header");
     Check2.move(120, 6120, 1440, 255);
     Command4.setCaption("&Insert Image...");
-    Command4.move(2580, 6000, 1500, 375);
+    Command4.move(2700, 6000, 1500, 375);
 
     Frame4.setCaption("Font");
-    Frame4.move(5820, 3960, 2820, 1380);
+    Frame4.move(5880, 3960, 2760, 1380);
     PutInto(Frame4, {&Label22, &Combo3, &Label23, &Combo4, &Label24, &Text6, &Label21});
     PlaceLabel(Label22, "Name:", 120, 285, 600);
-    Combo3.move(780, 240, 1920, 315);
+    Combo3.move(780, 240, 1860, 315);
     PlaceLabel(Label23, "Size:", 120, 645, 600);
     Combo4.move(780, 600, 780, 315);
     PlaceLabel(Label24, "Color:", 120, 1005, 600);
@@ -101,13 +101,15 @@ HTMLTable::HTMLTable(App& a) : forms::Form(*a.runtime, "HTMLTable"), app(a) {
     Label21.move(2040, 960, 420, 315);
 
     Command3.setCaption("&Preview Table");
-    Command3.move(5820, 5460, 1380, 375);
+    Command3.move(5880, 5460, 1380, 375);
     Command1.setCaption("&Done");
     Command1.move(7260, 5460, 1380, 375);
     Command2.setCaption("&Cancel");
     Command2.setCancel(true);
-    Command2.move(5820, 5940, 1380, 375);
-    HelpButton(SSCommand1, 8265, 5940);
+    Command2.move(5880, 5940, 1380, 375);
+    // The help button is its picture alone; its tip names it.
+    HelpButton(SSCommand1, 7320, 5940);
+    SSCommand1.setCaption("");
     SSCommand1.setPicture(app.picture("help.png"));
 
     VScroll1.setMin(100);

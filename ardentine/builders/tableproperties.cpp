@@ -84,6 +84,8 @@ TableSizeForm::TableSizeForm(App& a) : forms::Form(*a.runtime, "TableSizeForm"),
     Frame1.move(120, 900, 3000, 2100);
     PutInto(Frame1, {&Picture6});
     Picture6.move(120, 270, 2760, 1700);
+    Picture6.setBorderStyle(0);
+    Picture6.setPicture(app.picture("tableexample.png"));
     PlaceLabel(Label2, "# of Rows:", 3360, 1245, 1320);
     Text9.move(4740, 1200, 840, 315);
     PlaceLabel(Label3, "# of Columns:", 3360, 1725, 1320);

@@ -22,7 +22,7 @@ public:
     forms::Panel Picture1{this, "Picture1"};
     forms::Label Label1{this, "Label1"};
     forms::Frame Frame1{this, "Frame1"};     // "Example"
-    forms::Panel Picture6{this, "Picture6"}; // the example picture
+    forms::PictureBox Picture6{this, "Picture6"}; // the example picture
     forms::Label Label2{this, "Label2"};
     forms::TextBox Text9{this, "Text9"};
     forms::Label Label3{this, "Label3"};
