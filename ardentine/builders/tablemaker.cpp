@@ -15,18 +15,12 @@ using namespace tagkit;
 
 namespace {
 constexpr int TableMakerHelp = 81;
-constexpr forms::Color SwatchGrey = 12632256;   // C0C0C0
 constexpr int DataRowHeight = 600, DataColWidth = 2500;
 constexpr std::size_t MaxCellChars = 255;
 
-// A colour row of the "Cell Colors" frame: caption, six-character box, swatch.
+// A colour row of the "Cell Colors" frame.
 void colourRow(forms::Label& caption, const char* text, forms::TextBox& box, forms::Label& swatch, int top) {
-    PlaceLabel(caption, text, 120, top + 45, 1440);
-    box.move(1620, top, 780, 315);
-    box.setMaxLength(6);
-    swatch.setBorderStyle(1);
-    swatch.setBackColor(SwatchGrey);
-    swatch.move(2520, top, 420, 315);
+    SwatchRow(caption, text, box, swatch, top, {120, 1440, 1620, 780, 2520, 420});
 }
 
 void comboRow(forms::Label& caption, const char* text, forms::ComboBox& box, int top) {
@@ -288,13 +282,7 @@ void HTMLTable::colourChanged(forms::TextBox& box, forms::Label& swatch, Array& 
     if (Grid1.singleCellSelected()) swatch.setBackColor(HexToColor(app, box.text()));
 }
 
-void HTMLTable::swatchClick(forms::TextBox& box, forms::Label& swatch) {
-    if (!swatch.effectivelyEnabled() || !PickSwatchColor(app)) return;
-    const auto& ds = app.dialogSupport;
-    tryStep([&] { box.setText(ds.PickedColorHex); });
-    tryStep([&] { box.SetFocus(); });
-    swatch.setBackColor(ds.PickedColor);
-}
+void HTMLTable::swatchClick(forms::TextBox& box, forms::Label& swatch) { PickIntoSwatch(app, box, swatch); }
 
 void HTMLTable::moveDown() {
     if (Grid1.row() + 1 < Grid1.rows()) tryStep([&] { Grid1.setRow(Grid1.row() + 1); });

@@ -13,20 +13,14 @@ using namespace tagkit;
 
 namespace {
 constexpr int TablePropertiesHelp = 0;
-constexpr forms::Color SwatchGrey = 12632256;  // C0C0C0
 
 void fillPercentages(forms::ComboBox& box) {
     for (int p = 10; p <= 100; p += 10) box.AddItem(std::to_string(p) + "%");
 }
 
-// A colour row: caption, box (six characters), swatch.
+// A colour row of the "Table Colors" frame.
 void colourRow(forms::Label& caption, const char* text, forms::TextBox& box, forms::Label& swatch, int top) {
-    PlaceLabel(caption, text, 120, top + 45, 1800);
-    box.move(1980, top, 960, 315);
-    box.setMaxLength(6);
-    swatch.setBorderStyle(1);
-    swatch.setBackColor(SwatchGrey);
-    swatch.move(3060, top, 600, 315);
+    SwatchRow(caption, text, box, swatch, top, {120, 1800, 1980, 960, 3060, 600});
 }
 } // namespace
 
@@ -285,13 +279,7 @@ void TableSizeForm::borderClick(bool wizardForm) {
     }
 }
 
-void TableSizeForm::swatchClick(forms::TextBox& box, forms::Label& swatch) {
-    if (!swatch.enabled() || !PickSwatchColor(app)) return;
-    const auto& ds = app.dialogSupport;
-    tryStep([&] { box.setText(ds.PickedColorHex); });
-    tryStep([&] { box.SetFocus(); });
-    swatch.setBackColor(ds.PickedColor);
-}
+void TableSizeForm::swatchClick(forms::TextBox& box, forms::Label& swatch) { PickIntoSwatch(app, box, swatch); }
 
 void TableSizeForm::Finish() {
     builders::TableBuilder& b = app.tables;

@@ -201,6 +201,24 @@ bool PickSwatchColor(App& app) {
     return ds.ColorPickCancelled != "true";
 }
 
+void SwatchRow(forms::Label& caption, const char* text, forms::TextBox& box, forms::Label& swatch, int top,
+               const SwatchPlaces& at) {
+    PlaceLabel(caption, text, at.left, top + 45, at.captionWidth);
+    box.move(at.boxLeft, top, at.boxWidth, 315);
+    box.setMaxLength(6);
+    swatch.setBorderStyle(1);
+    swatch.setBackColor(SwatchGrey);
+    swatch.move(at.swatchLeft, top, at.swatchWidth, 315);
+}
+
+void PickIntoSwatch(App& app, forms::TextBox& box, forms::Label& swatch) {
+    if (!swatch.effectivelyEnabled() || !PickSwatchColor(app)) return;
+    const auto& ds = app.dialogSupport;
+    tryStep([&] { box.setText(ds.PickedColorHex); });
+    tryStep([&] { box.SetFocus(); });
+    swatch.setBackColor(ds.PickedColor);
+}
+
 std::size_t FindStructure(App& app, std::string_view tag) {
     forms::RichTextBox* editor = ActiveEditor(app);
     if (!editor) return std::string::npos;

@@ -118,6 +118,16 @@ bool BrowseIntoBox(App& app, const BrowseRule& rule, const std::function<void(co
 // Empties ColorPickCancelled and calls PickColor; false when cancelled. After a choice
 // PickedColor and PickedColorHex hold it.
 bool PickSwatchColor(App& app);
+// The grey of a swatch that shows no colour (C0C0C0).
+inline constexpr forms::Color SwatchGrey = 12632256;
+// A colour row of a builder: the caption at `left`, a box of six characters and a bordered grey
+// swatch behind it, all at `top`.
+struct SwatchPlaces { int left, captionWidth, boxLeft, boxWidth, swatchLeft, swatchWidth; };
+void SwatchRow(forms::Label& caption, const char* text, forms::TextBox& box, forms::Label& swatch, int top,
+               const SwatchPlaces& at);
+// A click on an enabled swatch: PickSwatchColor, and unless it was cancelled the six digits into
+// the box (which takes the focus) and the colour onto the swatch.
+void PickIntoSwatch(App& app, forms::TextBox& box, forms::Label& swatch);
 // Finds a structure tag ("<TITLE>", "<BODY"...) without case and without a message, as the
 // silent search down from the caret and then up from there does (a tag that occurs once is
 // found wherever the caret is; of several, the nearest before the first at or after the caret),
