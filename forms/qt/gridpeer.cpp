@@ -84,13 +84,15 @@ private:
         QPointer<GridPeer> self(this);
         if (!table()->hasFocus()) table()->setFocus(Qt::MouseFocusReason);
         if (!self) return true;
-        auto [r, c] = cellAt(e->position().toPoint());
+        const std::pair<int, int> at = cellAt(e->position().toPoint());
+        const int r = at.first, c = at.second;
         pressed_ = isScrollingCell(r, c);
         if (!pressed_) return true;
         Grid* g = &grid();
         if (e->modifiers() & Qt::ShiftModifier) {
             anchor_ = {g->row(), g->col()};
-            userCall(rt(), [g, r, c, this] { g->userSelectBlock(anchor_.first, anchor_.second, r, c); });
+            const std::pair<int, int> a = anchor_;
+            userCall(rt(), [g, a, r, c] { g->userSelectBlock(a.first, a.second, r, c); });
         } else {
             anchor_ = {r, c};
             userCall(rt(), [g, r, c] { g->userSelectCell(r, c); });
@@ -102,8 +104,9 @@ private:
 
     bool mouseMoved(QMouseEvent* e) {
         if (!pressed_ || !(e->buttons() & Qt::LeftButton)) return false;
-        auto [r, c] = cellAt(e->position().toPoint());
-        if (!isScrollingCell(r, c) || std::pair{r, c} == lastDragged_) return true;
+        const std::pair<int, int> at = cellAt(e->position().toPoint());
+        const int r = at.first, c = at.second;
+        if (!isScrollingCell(r, c) || at == lastDragged_) return true;
         lastDragged_ = {r, c};
         Grid* g = &grid();
         const auto a = anchor_;
@@ -126,8 +129,8 @@ private:
 
     bool mouseDoubleClicked(QMouseEvent* e) {
         if (e->button() != Qt::LeftButton) return false;
-        auto [r, c] = cellAt(e->position().toPoint());
-        if (isScrollingCell(r, c)) {
+        const std::pair<int, int> at = cellAt(e->position().toPoint());
+        if (isScrollingCell(at.first, at.second)) {
             Control* ctl = &c_;
             userCall(rt(), [ctl] { ctl->userDblClick(); });
         }
