@@ -296,3 +296,22 @@ TEST_F(TablePropertiesTest, ControlsEnableAsTheUserTypes) {
 
 } // namespace
 } // namespace ardentine::testing
+
+namespace ardentine::testing {
+namespace {
+
+TEST_F(TablePropertiesTest, TheKeyboardAloneWalksTheOnePageAndEscapeCancels) {
+    open("off", [&](TableSizeForm& d) {
+        driver.focus(d.Text12);
+        driver.type(d.Text12, "2\t");
+        EXPECT_TRUE(d.Text11.hasFocus());
+        driver.type(d.Text11, "2\t");
+        EXPECT_TRUE(d.Text16.hasFocus());
+        driver.key(d.Text16, forms::key::Escape);
+        EXPECT_FALSE(d.loaded()) << "Escape is Cancel; no Table Maker opens";
+    }, false);
+    EXPECT_EQ(driver.discardModalHandlers(), 0u);
+}
+
+} // namespace
+} // namespace ardentine::testing
