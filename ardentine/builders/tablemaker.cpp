@@ -347,11 +347,11 @@ void HTMLTable::sizeBoxChanged(bool rows) {
         t.TableColCount = grid - 1;
         for (int c = 1; c <= t.TableColCount; ++c) tryStep([&] { Grid1.setTextMatrix(0, c, std::to_string(c)); });
     }
-    const int before = Grid1.row() * 1000 + Grid1.col();
+    const std::pair<int, int> before{Grid1.row(), Grid1.col()};
     tryStep([&] { Grid1.setRow(1); });
     tryStep([&] { Grid1.setCol(1); });
-    // A cell that stayed current may have lost nothing, but the box shows it afresh all the same.
-    if (Grid1.row() * 1000 + Grid1.col() == before) CellLoad();
+    // When cell (1, 1) was current already no RowColChange ran: show it afresh all the same.
+    if (std::pair{Grid1.row(), Grid1.col()} == before) CellLoad();
 }
 
 void HTMLTable::insertImage() {
