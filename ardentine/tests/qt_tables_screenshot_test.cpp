@@ -129,7 +129,8 @@ TEST(QtTablesGrid, MouseDragKeysAndOneCellRedraw) {
     // Escape is Cancel.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     forms::qt::processEvents();
-    EXPECT_FALSE(t.loaded());
+    // The window is gone (and its form freed): ask the program, not the form.
+    EXPECT_FALSE(app.HTMLTable.loaded());
 }
 
 } // namespace
