@@ -108,6 +108,9 @@ const Label* labelOf(const Control& c) {
         if (all[i] != &c) continue;
         for (std::size_t k = i; k-- > 0;) {
             if (windowless(*all[k])) continue;
+            // A box that is the first part of a control made of parts (a spin box) is named by
+            // the label in front of the whole control.
+            if (all[k] == c.container() && dynamic_cast<const PictureBox*>(all[k])) continue;
             auto* l = dynamic_cast<const Label*>(all[k]);
             return l && !shown(l->caption()).isEmpty() ? l : nullptr;
         }

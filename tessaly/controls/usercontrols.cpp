@@ -1,5 +1,6 @@
 #include "tessaly/controls/usercontrols.h"
 
+#include <cctype>
 #include <cmath>
 #include "base/error.h"
 #include "base/strings.h"
@@ -43,11 +44,21 @@ void Spin::setMax(int max) {
     if (vsbSpin.value() > max) vsbSpin.setValue(max);
 }
 
+namespace {
+// Blanks, an optional sign, then a digit.
+bool startsWithNumber(const std::string& text) {
+    std::string t = base::Trim(text);
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.erase(0, 1);
+    return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
+}
+} // namespace
+
 void Spin::txtSpin_Change() {
     if (normalising_) return;
     normalising_ = true;
     struct Reset { bool& b; ~Reset() { b = false; } } reset{normalising_};
     const std::string text = txtSpin.text();
+    holdsNumber_ = startsWithNumber(text);
     if (base::Trim(text).empty()) {
         normalising_ = false;
         onChange();

@@ -36,6 +36,9 @@ public:
     void setMax(int max);
     const std::string& Value() const { return txtSpin.text(); }
     void setValue(const std::string& value) { txtSpin.setText(value); }
+    // Whether the text last typed or set held a number before it was normalised (an empty or a
+    // lettered text is shown as it is or as "0", but holds none).
+    bool HoldsNumber() const { return holdsNumber_; }
     // Raised once after every change of the text, when it is normalised.
     forms::Event<> onChange;
 
@@ -47,6 +50,7 @@ private:
     void txtSpin_Change();
     void vsbSpin_Change();
     bool normalising_ = false;
+    bool holdsNumber_ = true;
 };
 
 // A container that draws a raised one-pixel border around the controls placed in it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "base/error.h"
 #include "tessaly/app.h"
+#include "tessaly/dialogs/frmpreference.h"
 #include "tessaly/dialogs/tagdialogs.h"
 #include "tessaly/info/infowindows.h"
 #include "tessaly/ui/frmmain.h"
@@ -19,6 +20,7 @@ std::string SelectedCGIFile(App&) { return {}; }
 void FindReplace(App& app) { note(app, "frmFindReplace.Find()"); }
 void SpellCheck(App& app) { note(app, "frmSpelling.SpellCheck()"); }
 void ShowDialog(App& app, const std::string& formName) {
+    if (formName == "frmPreference") return ShowPreferences(app);
     if (dialogs::ShowTagDialog(app, formName) || info::ShowInfoWindow(app, formName)) return;
     note(app, formName + ".Show(1)");
 }
@@ -29,8 +31,7 @@ const std::vector<std::string>& PendingTools() {
             // tag dialogs
             "miImageGallery",
             // dialogs, find, spelling, info windows, scripts
-            "miTable", "miPreferences", "miSpellCheck", "miReplace", "miScriptInsert", "miNewCGIForm",
-            "miScriptOpen"};
+            "miTable", "miSpellCheck", "miReplace", "miScriptInsert", "miNewCGIForm", "miScriptOpen"};
         for (int i = 1; i <= 12; ++i) t.push_back("miHotStuff" + std::to_string(i));
         return t;
     }();

@@ -37,7 +37,6 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
         {"miTextSize8", {}, {}},
         {"noSuchKey", {}, {}},
         {"miTable", {}, {"frmTable.Show(1)"}},
-        {"miPreferences", {}, {"frmPreference.Show(1)"}},
         {"miSpellCheck", {}, {"frmSpelling.SpellCheck()"}},
         {"miReplace", {}, {"frmFindReplace.Find()"}},
         {"miHotStuff", std::string("307"), {"InsertResourceItem(307)"}},
