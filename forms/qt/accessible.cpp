@@ -73,6 +73,8 @@ QString shown(const std::string& caption) { return stripMnemonic(qs(caption)).si
 // Too little to be read as a name: "B", "H1", or tag text such as "<P>".
 bool saysNothing(const QString& s) {
     if (s.size() <= 2) return true;
+    // "...": a browse button, which its tip names.
+    if (s.count(QLatin1Char('.')) == s.size()) return true;
     return s.startsWith(QLatin1Char('<')) && s.endsWith(QLatin1Char('>'));
 }
 
