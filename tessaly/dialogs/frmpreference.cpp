@@ -1,6 +1,5 @@
 #include "tessaly/dialogs/frmpreference.h"
 
-#include <cctype>
 #include "base/error.h"
 #include "base/strings.h"
 #include "tessaly/app.h"
@@ -167,7 +166,7 @@ void frmPreference::build() {
 
     // The maximum takes digits only; what cannot be read as one keeps the maximum in use.
     Spin1.txtSpin.onKeyPress = [](int& k) {
-        if (k >= ' ' && !std::isdigit(k)) k = 0;
+        if (k >= ' ' && (k < '0' || k > '9')) k = 0;
     };
     cmdWebBrowser.onClick = [this] { cmdWebBrowser_Click(); };
     cmdBackground.onClick = [this] { cmdBackground_Click(); };
