@@ -62,6 +62,12 @@ protected:
         ASSERT_TRUE(forms::qt::grab(form, p)) << file;
         EXPECT_GT(std::filesystem::file_size(p), 1000u) << file;
     }
+    // The form is gone once unloaded: asked by name.
+    bool dialogLoaded() {
+        for (forms::Form* f : app->runtime->forms())
+            if (f->name() == "frmPreference" && f->loaded()) return true;
+        return false;
+    }
     void expectNames(const std::vector<std::pair<QString, QString>>& names) {
         for (const auto& [control, spoken] : names) {
             QWidget* w = widget(control);
@@ -114,7 +120,7 @@ TEST_F(PreferenceScreens, EachPage) {
     press(tabs->tabBar(), Qt::Key_Right);
     EXPECT_EQ(f.SSTab1.tab(), 1);
     press(widget("chkWordWrap"), Qt::Key_Escape);
-    EXPECT_FALSE(f.loaded());
+    EXPECT_FALSE(dialogLoaded());
 }
 
 TEST_F(PreferenceScreens, EnterIsCool) {
@@ -124,7 +130,7 @@ TEST_F(PreferenceScreens, EnterIsCool) {
     forms::qt::processEvents();
     f.chkQuickStart.setValue(1);
     press(widget("chkQuickStart"), Qt::Key_Return);
-    EXPECT_FALSE(f.loaded());
+    EXPECT_FALSE(dialogLoaded());
     EXPECT_TRUE(app->modMain.gbQuickStartOnNew);
 }
 
