@@ -8,14 +8,8 @@ namespace tessaly {
 namespace {
 
 using testing::DocumentsTest;
-constexpr forms::Color Blue = 0xFF0000;
 
-// One letter per byte of the box: b blue, k black.
-std::string colours(const forms::RichTextBox& box) {
-    std::string out;
-    for (const auto& s : box.model().spans()) out.append(s.length, s.format.color == Blue ? 'b' : 'k');
-    return out;
-}
+std::string colours(const forms::RichTextBox& box) { return testing::TagColours(box); }
 
 TEST_F(DocumentsTest, ARebuildGivesBackTheTextByteForByteWithItsTagsBlue) {
     app->modMain.gbHighlightTags = true;

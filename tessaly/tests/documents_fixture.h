@@ -7,6 +7,13 @@
 
 namespace tessaly::testing {
 
+// One letter per byte of a document box: b for the blue of the tags, k for anything else.
+inline std::string TagColours(const forms::RichTextBox& box) {
+    std::string out;
+    for (const auto& s : box.model().spans()) out.append(s.length, s.format.color == 0xFF0000 ? 'b' : 'k');
+    return out;
+}
+
 class DocumentsTest : public TessalyTest {
 protected:
     ui::frmMain* main = nullptr;

@@ -17,13 +17,10 @@
 namespace tessaly::testing {
 namespace {
 
-class PreferenceScreens : public ::testing::Test {
+class PreferenceScreens : public QtTessalyTest {
 protected:
-    TempFolder tmp;
-    std::unique_ptr<App> app;
-
     void SetUp() override {
-        app = QtProgram(tmp);
+        QtTessalyTest::SetUp();
         app->start();
         ModMain& m = app->modMain;
         m.gsBrowserPath = "/usr/bin/firefox";
@@ -37,8 +34,6 @@ protected:
         t.setDescription("/usr/bin/gimp");
         t.setCaption("Pictures");
     }
-    void TearDown() override { app.reset(); }
-
     static QWidget* widget(const QString& name) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName() != "frmPreference") continue;
@@ -58,7 +53,7 @@ protected:
         for (int i = 0; i < 3; ++i) forms::qt::processEvents();
         EXPECT_EQ(forms::qt::clippedCaptions(form), std::vector<std::string>{}) << file;
         EXPECT_EQ(forms::qt::lowContrastCaptions(form), std::vector<std::string>{}) << file;
-        const std::string p = std::string(TESSALY_SCREENS_DIR) + "/" + file;
+        const std::string p = path(file);
         ASSERT_TRUE(forms::qt::grab(form, p)) << file;
         EXPECT_GT(std::filesystem::file_size(p), 1000u) << file;
     }

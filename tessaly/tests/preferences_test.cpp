@@ -15,13 +15,8 @@ using testing::DocumentsTest;
 using forms::testing::DialogAnswer;
 using ui::frmPreference;
 namespace mb = forms::mb;
-constexpr forms::Color Blue = 0xFF0000;
 
-std::string colours(const forms::RichTextBox& box) {
-    std::string out;
-    for (const auto& s : box.model().spans()) out.append(s.length, s.format.color == Blue ? 'b' : 'k');
-    return out;
-}
+std::string colours(const forms::RichTextBox& box) { return testing::TagColours(box); }
 
 class PreferencesTest : public DocumentsTest {
 protected:
