@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 #include "ardentine/builders/tablemaker.h"
+#include "ardentine/builders/formmaker.h"
+#include "ardentine/builders/framemaker.h"
+#include "ardentine/builders/frametemplates.h"
 #include "ardentine/builders/tableproperties.h"
 #include "ardentine/builders/tablestate.h"
 #include "ardentine/editor/browserpreview.h"
@@ -122,6 +125,14 @@ public:
     builders::TableBuilder tables;
     forms::FormRef<ui::TableSizeForm> TableSizeForm = ui::TableSizeFormRef(*this);
     forms::FormRef<ui::HTMLTable> HTMLTable = ui::HTMLTableRef(*this);
+    forms::FormRef<ui::FormElement> FormElement = ui::FormElementRef(*this);
+    forms::FormRef<ui::FormStuff> FormStuff = ui::FormStuffRef(*this);
+    builders::FrameCells frameCells;
+    forms::FormRef<ui::Frames> Frames = ui::FramesRef(*this);
+    forms::FormRef<ui::FrameMaker> FrameMaker = ui::FrameMakerRef(*this);
+    forms::FormRef<ui::FrameProps> FrameProps = ui::FramePropsRef(*this);
+    forms::FormRef<ui::CstmFrame> CstmFrame = ui::CstmFrameRef(*this);
+    forms::FormRef<ui::Float> Float = ui::FloatRef(*this);
 
     // The program folder (App.Path) and the path of one of the program's own pictures.
     std::string path() const;

@@ -1,5 +1,7 @@
 #pragma once
 // The standard controls the programs' forms are made of.
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -727,6 +729,39 @@ protected:
 private:
     int interval_ = 0;
     std::uint64_t generation_ = 0;
+};
+
+// A straight line between two ends given in twips inside its container, in a colour and a width
+// in pixels (a drawing only: it takes no focus). Its bounds cover the line with its width, so a
+// view is placed like any other control and draws the line inside them.
+class Line : public Control {
+public:
+    using Control::Control;
+    const char* kind() const override { return "Line"; }
+    bool canFocus() const override { return false; }
+    int x1() const { return x1_; }
+    int y1() const { return y1_; }
+    int x2() const { return x2_; }
+    int y2() const { return y2_; }
+    void setEnds(int x1, int y1, int x2, int y2) {
+        x1_ = x1; y1_ = y1; x2_ = x2; y2_ = y2;
+        const int half = thickness() / 2;
+        Control::move(std::min(x1, x2) - half, std::min(y1, y2) - half, std::abs(x2 - x1) + thickness(),
+                      std::abs(y2 - y1) + thickness());
+    }
+    void setX1(int v) { setEnds(v, y1_, x2_, y2_); }
+    void setY1(int v) { setEnds(x1_, v, x2_, y2_); }
+    void setX2(int v) { setEnds(x1_, y1_, v, y2_); }
+    void setY2(int v) { setEnds(x1_, y1_, x2_, v); }
+    Color borderColor() const { return borderColor_; }
+    void setBorderColor(Color c) { borderColor_ = c; notify(Prop::Colors); }
+    int borderWidth() const { return borderWidth_; }   // pixels
+    void setBorderWidth(int w) { borderWidth_ = std::max(1, w); setEnds(x1_, y1_, x2_, y2_); notify(Prop::Other); }
+private:
+    int thickness() const { return borderWidth_ * 15; }
+    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    int borderWidth_ = 1;
+    Color borderColor_ = 0;
 };
 
 } // namespace forms

@@ -160,6 +160,7 @@ Form2::Form2(App& a) : forms::Form(*a.runtime, "Form2"), app(a), windowId(a.next
     wireBrowserCommands(*this);
     wireTagCommands(*this);
     wireTextTools(*this);
+    mnuFrameMaker.onClick = [this] { mnuFrameMaker_Click(); };
     wireFilePanelCommands(*this);
     wireEditTag(*this);
 

@@ -105,6 +105,7 @@ MDIForm1::MDIForm1(App& a) : forms::MDIForm(*a.runtime, "MDIForm1"), app(a) {
     File1.onMouseDown = [this](int b, int s, int x, int y) { File1_MouseDown(b, s, x, y); };
     wireTips();
     wireTagButtons(*this);
+    SSCommand39.onClick = [this] { SSCommand39_Click(); };
 
     // Wired with the dialogs and modules they open: SSCommand39 (frames chooser),
     // mnuNewFile (page templates), mnuPrefs, Print, the browser, program, colour and tag-colour buttons, the dialog buttons of row 2 and the tag buttons of the tab pages.

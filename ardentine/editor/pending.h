@@ -1,10 +1,9 @@
 #pragma once
-// Dialogs that the start-up and New commands open and that are not written yet. Each does
-// nothing until its dialog exists; the commands that only open such a dialog stay disabled.
+// Dialogs that the start-up and New commands open and that live with other subsystems.
 namespace ardentine {
 class App;
 
-// The frames chooser after the frames skeleton.
+// The frames chooser after the frames skeleton (the frame builders).
 void ShowFramesChooser(App& app);
 
 } // namespace ardentine

@@ -41,6 +41,9 @@ TagDialogOpener RegisteredTagDialog(std::string_view form) {
         {"FormatChar", showModal<&App::FormatChar>},
         {"Vowels", showModal<&App::Vowels>},
         {"TableSizeForm", showModal<&App::TableSizeForm>},
+        {"FormElement", showModal<&App::FormElement>},
+        {"FormStuff", showModal<&App::FormStuff>},
+        {"Float", showModal<&App::Float>},
     };
     for (const auto& [name, open] : dialogs)
         if (name == form) return open;

@@ -1086,6 +1086,44 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
+// A line: a widget over the line's bounds that lets the mouse through and paints the line.
+class LineWidget : public QWidget {
+public:
+    explicit LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    QPointF from, to;
+    QColor colour;
+    int penWidth = 1;
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(colour, penWidth, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(from, to);
+    }
+};
+
+class LinePeer : public Peer<Line, LineWidget> {
+public:
+    using Peer::Peer;
+    void create(QWidget* parent) {
+        auto* l = new LineWidget(parent);
+        l->setFocusPolicy(Qt::NoFocus);
+        start(l);
+    }
+protected:
+    void update(Prop) override {
+        // The ends inside the widget, which starts half the pen width before the nearer end.
+        const double half = m().borderWidth() / 2.0;
+        const double left = std::min(m().x1(), m().x2()) / 15.0 - half;
+        const double top = std::min(m().y1(), m().y2()) / 15.0 - half;
+        w()->from = QPointF(m().x1() / 15.0 - left, m().y1() / 15.0 - top);
+        w()->to = QPointF(m().x2() / 15.0 - left, m().y2() / 15.0 - top);
+        w()->colour = toQColor(m().borderColor());
+        w()->penWidth = m().borderWidth();
+        w()->update();
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
 // Controls of kinds this backend does not know (a program's own): an empty area, a frame for
 // containers so their children show.
 class GenericPeer : public Peer<Control, QFrame> {
@@ -1169,6 +1207,7 @@ std::unique_ptr<ControlPeer> makeControlPeer(QtBackend& be, Control& c, QWidget*
     if (auto* x = dynamic_cast<SSTab*>(&c)) return made<SSTabPeer>(be, *x, parent);
     if (auto* x = dynamic_cast<ListView*>(&c)) return made<ListViewPeer>(be, *x, parent);
     if (auto* x = dynamic_cast<Grid*>(&c)) return makeGridPeer(be, *x, parent);
+    if (auto* x = dynamic_cast<Line*>(&c)) return made<LinePeer>(be, *x, parent);
     return made<GenericPeer>(be, c, parent);
 }
 

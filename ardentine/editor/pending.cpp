@@ -1,7 +1,0 @@
-#include "ardentine/editor/pending.h"
-
-namespace ardentine {
-
-void ShowFramesChooser(App&) {}
-
-} // namespace ardentine
