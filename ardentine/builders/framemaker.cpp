@@ -192,7 +192,7 @@ void FrameMaker::OK() {
 FrameProps::FrameProps(App& a) : forms::Form(*a.runtime, "FrameProps"), app(a) {
     DialogLook(*this, "Frame Properties", 7260, 4770);
     Label1.setCaption("Frame cells are numbered from left to right, then top to bottom, as shown ------------>"
-                      "                    Fill in the boxes below for each frame cell.  The current frame is "
+                      "\r\n\r\nFill in the boxes below for each frame cell.  The current frame is "
                       "noted in the lower left corner of this dialog box.");
     Label1.setWordWrap(true);
     Label1.move(120, 120, 5100, 900);

@@ -190,9 +190,9 @@ CstmFrame::CstmFrame(App& a) : forms::Form(*a.runtime, "CstmFrame"), app(a) {
         browse.onClick = [this, r] { BrowseFramePage(app, Combo1(r)); };
     }
     Label8.setCaption("Default names have been used for each of the frames for example, the main content window is "
-                      "named \"main\".  Note that these names are case-sensitive.                    Also, default "
+                      "named \"main\".  Note that these names are case-sensitive.\r\n\r\nAlso, default "
                       "frame sizes have been used.  They can be adjusted in the HTML code by changing the existing "
-                      "percentages or by using number of pixels.                    Other frame properties can be "
+                      "percentages or by using number of pixels.\r\n\r\nOther frame properties can be "
                       "added .  Check the help file for other properties that you can use.");
     Label8.setWordWrap(true);
     Label8.move(4080, 240, 4080, 3300);

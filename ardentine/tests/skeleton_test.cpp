@@ -65,7 +65,13 @@ TEST_F(SkeletonTest, TheFramesSkeletonIsUpperCaseInBothModesAndHasNoBody) {
         s.store("Miscellaneous", "BlankNewDoc", "1");
         s.start();
         s.app->pageStrings.PageTitle = "Frames";
+        bool chooser = false;
+        s.driver.onModal<ui::Frames>([&](ui::Frames& f) {
+            chooser = true;
+            s.driver.close(f);
+        });
         WriteFramesSkeleton(*s.app, true);
+        EXPECT_TRUE(chooser) << "the frames chooser follows the skeleton";
         const std::string expected = Doctype +
             "<HTML>\r\n<HEAD>\r\n<TITLE>Frames</TITLE>\r\n</HEAD>\r\n\r\n"
             "<!-- Created on December 25, 1998  at 07:05 PM -->\r\n\r\n\r\n\r\n\r\n</HTML>";
@@ -73,9 +79,8 @@ TEST_F(SkeletonTest, TheFramesSkeletonIsUpperCaseInBothModesAndHasNoBody) {
         EXPECT_EQ(editor.text(), expected);
         EXPECT_EQ(editor.selStart(), expected.find("-->\r\n") + 5);
         EXPECT_EQ(s.modified(2), 0);
-        // The frames chooser it leads to is not built yet, so its commands stay disabled.
-        EXPECT_FALSE(s.mdi().SSCommand39.enabled());
-        EXPECT_FALSE(s.doc(2).mnuFrameMaker.enabled());
+        EXPECT_TRUE(s.mdi().SSCommand39.enabled());
+        EXPECT_TRUE(s.doc(2).mnuFrameMaker.enabled());
     }
 }
 

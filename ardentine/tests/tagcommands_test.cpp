@@ -163,14 +163,16 @@ TEST_F(TagCommandsTest, TheTablesNameTheDesignedItemsAndButtonsWithTheirCaptions
     // Those of the tag dialogs that are part of it are enabled.
     for (const char* item : {"mnuPageProps", "Graphics", "Hypertext", "Anchor", "mnuembed", "mnuNSHR", "mnuMailto",
                              "mnuUsemap", "mnuBGSound", "mnuMarquee", "mnuJavaApplet", "mnuJavaParam", "BulletList",
-                             "NumList", "DescriptList", "mnuFormatChar", "mnuTableMaker", "mnuChars"})
+                             "NumList", "DescriptList", "mnuFormatChar", "mnuTableMaker", "mnuChars", "mnuForm",
+                             "mnuFloatFrame"})
         EXPECT_TRUE(doc(1).findMenu(item)->enabled()) << item;
     for (forms::Control* b : std::initializer_list<forms::Control*>{&mdi().SSCommand32, &mdi().SSCommand18,
                                                                     &mdi().SSCommand19, &mdi().SSCommand20,
                                                                     &mdi().SSCommand17, &mdi().SSCommand21,
                                                                     &mdi().SSCommand22(0)})
         EXPECT_TRUE(b->enabled()) << b->name();
-    EXPECT_FALSE(mdi().SSCommand26(3).enabled());
+    EXPECT_TRUE(mdi().SSCommand26(0).enabled());
+    EXPECT_TRUE(mdi().SSCommand26(3).enabled());
     EXPECT_TRUE(mdi().SSCommand25(1).enabled());
 }
 
