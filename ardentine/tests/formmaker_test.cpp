@@ -464,5 +464,14 @@ TEST(FormMakerTest, PlacesHelpTopicsAndFocusAfterTheToolPage) {
     s.driver.click(s.mdi().SSCommand26(0));
 }
 
+TEST(FormMakerTest, TheProgramFolderExplainsTheMailScriptThatTheMessageNames) {
+    Session s;
+    App& app = s.startQuiet();
+    const std::string page = Session::read(app.path() + "/instruct.html");
+    EXPECT_NE(page.find("recipient"), std::string::npos);
+    EXPECT_NE(page.find("formmail.cgi"), std::string::npos);
+    EXPECT_FALSE(Session::read(app.path() + "/ardenhelp-13.html").empty()) << "the topic of Form Elements";
+}
+
 } // namespace
 } // namespace ardentine::testing
