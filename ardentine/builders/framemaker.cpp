@@ -69,10 +69,14 @@ std::string FramesetText(const Division& rows, const Division& cols, bool border
             cells += std::string(B5) + "</FRAMESET>";
         }
     }
-    out += cells + CRLF + CRLF + "<NOFRAMES>" + CRLF + "<BODY>" + CRLF + B5 +
-           "Enter HTML code and text here to be read by browsers that can't display frames" + CRLF + "</BODY>" +
-           CRLF + "</NOFRAMES>" + CRLF + CRLF + "</FRAMESET>";
+    out += cells + CRLF + CRLF + NoFramesBlock(B5) + CRLF + CRLF + "</FRAMESET>";
     return out;
+}
+
+std::string NoFramesBlock(const std::string& indent) {
+    return std::string("<NOFRAMES>") + CRLF + "<BODY>" + CRLF + indent +
+           "Enter HTML code and text here to be read by browsers that can't display frames" + CRLF + "</BODY>" +
+           CRLF + "</NOFRAMES>";
 }
 
 } // namespace builders
@@ -243,7 +247,7 @@ FrameProps::FrameProps(App& a) : forms::Form(*a.runtime, "FrameProps"), app(a) {
         StartTagDialog(app, *this, &SSCommand1, FramePropsHelp, true);
         cell = 1;
         Label4.setCaption("Frame 1");
-        for (int n = 1; n <= 15; ++n) Combo1.AddItem(app.settings.FavoriteUrls[static_cast<std::size_t>(n)]);
+        FillFavoriteUrls(app, Combo1);
         FillList(Combo2, {"Auto", "No", "Yes"});
     };
     // Closing it any other way than through its last cell writes nothing: no tag of an earlier

@@ -30,6 +30,10 @@ Division DivideAt(int a, int b);
 std::string FramesetText(const Division& rows, const Division& cols, bool border, const std::string& spacing,
                          const std::array<std::string, 10>& tags);
 
+// The NOFRAMES block for browsers without frames, its text line indented by `indent`, with no
+// line end after "</NOFRAMES>".
+std::string NoFramesBlock(const std::string& indent);
+
 // The text of ready-made layout `index` (0 to 9) with the top, main, bottom and side URLs.
 std::string FrameLayoutText(int index, const std::array<std::string, 4>& urls);
 } // namespace builders

@@ -136,9 +136,7 @@ std::string FrameLayoutText(int index, const std::array<std::string, 4>& urls) {
     }
     std::string out = outer + CRLF;
     for (const std::string& l : lines) out += l + CRLF;
-    out += std::string(CRLF) + "<NOFRAMES>" + CRLF + "<BODY>" + CRLF + I8 +
-           "Enter HTML code and text here to be read by browsers that can't display frames" + CRLF + "</BODY>" +
-           CRLF + "</NOFRAMES>" + CRLF + end;
+    out += std::string(CRLF) + NoFramesBlock(I8) + CRLF + end;
     return out;
 }
 
@@ -210,7 +208,7 @@ CstmFrame::CstmFrame(App& a) : forms::Form(*a.runtime, "CstmFrame"), app(a) {
     onLoad = [this] {
         tryStep([&] { CenterOnScreen(); });
         for (int r = 0; r < 4; ++r)
-            for (int n = 1; n <= 15; ++n) Combo1(r).AddItem(app.settings.FavoriteUrls[static_cast<std::size_t>(n)]);
+            FillFavoriteUrls(app, Combo1(r));
         Command2.setEnabled(false);
         Frame3.setLeft(4000);
         Label8.setLeft(4100);
@@ -324,7 +322,7 @@ Float::Float(App& a) : forms::Form(*a.runtime, "Float"), app(a) {
               &SSCommand1});
     onLoad = [this] {
         StartTagDialog(app, *this, &SSCommand1, FloatingFrameHelp);
-        for (int n = 1; n <= 15; ++n) Combo1.AddItem(app.settings.FavoriteUrls[static_cast<std::size_t>(n)]);
+        FillFavoriteUrls(app, Combo1);
     };
     Command2.onClick = [this] { InsertFloatingFrame(app); };
     Command1.onClick = [this] { tryStep([&] { Unload(); }); };

@@ -118,6 +118,10 @@ void RunOnEnter(std::initializer_list<forms::Control*> boxes, const std::functio
 
 void FillUrlList(const App& app, forms::ComboBox& box) {
     box.AddItem("http://");
+    FillFavoriteUrls(app, box);
+}
+
+void FillFavoriteUrls(const App& app, forms::ComboBox& box) {
     for (int n = 1; n <= 15; ++n) box.AddItem(app.settings.FavoriteUrls[static_cast<std::size_t>(n)]);
 }
 

@@ -74,6 +74,8 @@ void StartTagDialog(App& app, forms::Form& dialog, forms::CommandButton* helpBut
 void RunOnEnter(std::initializer_list<forms::Control*> boxes, const std::function<void()>& writer);
 // "http://" followed by the fifteen favourite URLs, empty ones included; the text stays empty.
 void FillUrlList(const App& app, forms::ComboBox& box);
+// The fifteen favourite URLs alone, empty ones included (the frame dialogs' URL boxes).
+void FillFavoriteUrls(const App& app, forms::ComboBox& box);
 // The active editor's selection into the box, when it is not empty.
 void TakeSelection(App& app, forms::TextBox& box);
 void TakeSelection(App& app, forms::ComboBox& box);

@@ -1,11 +1,7 @@
 // The frames chooser, the Frame Maker and Frame Properties as a user works them: "Frame Ma&ker..."
 // writes the frames skeleton into a new window, the chooser opens, the dividers are moved with the
 // scroll bars, each cell gets its FRAME tag, and the exact FRAMESET lands at the caret.
-#include "tagdialog_fixture.h"
-
-#include "ardentine/builders/framemaker.h"
-#include "ardentine/builders/frametemplates.h"
-#include "ardentine/editor/tagcommands.h"
+#include "frames_fixture.h"
 
 namespace ardentine::testing {
 namespace {
@@ -15,33 +11,9 @@ using forms::testing::Driver;
 const std::string NoFrames = "\r\n<NOFRAMES>\r\n<BODY>\r\n     Enter HTML code and text here to be read by browsers that "
                              "can't display frames\r\n</BODY>\r\n</NOFRAMES>\r\n\r\n</FRAMESET>";
 
-class FramesTest : public TagDialogTest {
+class FramesTest : public FramesFixture {
 protected:
-    std::string before;
-    std::size_t caret = 0;
-
-    // "Frame Ma&ker..." from window 1; `chooser` acts in the chooser. The text written at the
-    // caret of the new frames document, or a note when the document changed otherwise.
-    std::string run(const std::function<void(ui::Frames&)>& chooser) {
-        driver.onModal<ui::Frames>([this, chooser](ui::Frames& f) {
-            forms::RichTextBox* ed = ActiveEditor(*app);
-            before = ed->text();
-            caret = ed->selStart();
-            EXPECT_EQ(ed->selLength(), 0u);
-            app->tagCommands.UndoText = "older";
-            chooser(f);
-        });
-        menu("mnuFrameMaker");
-        return written();
-    }
-    std::string written() {
-        const std::string after = ActiveEditor(*app)->text();
-        const std::size_t tail = before.size() - caret;
-        if (after.size() < before.size() || after.compare(0, caret, before, 0, caret) != 0 ||
-            after.compare(after.size() - tail, tail, before, caret, tail) != 0)
-            return "<the document changed elsewhere>";
-        return after.substr(caret, after.size() - before.size());
-    }
+    std::string run(const std::function<void(ui::Frames&)>& chooser) { return throughChooser(chooser); }
     // "Do-it-yourself", then `maker` in the Frame Maker.
     std::string doItYourself(const std::function<void(ui::FrameMaker&)>& maker) {
         driver.onModal<ui::FrameMaker>([maker](ui::FrameMaker& m) { maker(m); });

@@ -1,10 +1,7 @@
 // Custom-Made Frames (the ten ready-made layouts in three steps) and Floating Frame, as a user
 // fills them in: the exact text of every layout, the preview and the URL rows of each, the steps,
 // the colouring afterwards; the IFRAME in both tag cases with its two refusals.
-#include "tagdialog_fixture.h"
-
-#include "ardentine/builders/frametemplates.h"
-#include "ardentine/editor/tagcommands.h"
+#include "frames_fixture.h"
 
 namespace ardentine::testing {
 namespace {
@@ -52,29 +49,12 @@ const LayoutCase Layouts[10] = {
 const char RowLetters[] = "tmbs";
 const char* const Urls[] = {"t.htm", "m.htm", "b.htm", "s.htm"};
 
-class TemplatesTest : public TagDialogTest {
+class TemplatesTest : public FramesFixture {
 protected:
-    std::string before;
-    std::size_t caret = 0;
-
-    // "Frame Ma&ker...", "Custom-made Frames templates", then `user` in the wizard; the text
-    // written at the frames document's caret.
+    // "Custom-made Frames templates" in the chooser, then `user` in the wizard.
     std::string run(const std::function<void(ui::CstmFrame&)>& user) {
-        driver.onModal<ui::Frames>([this](ui::Frames& f) {
-            forms::RichTextBox* ed = ActiveEditor(*app);
-            before = ed->text();
-            caret = ed->selStart();
-            app->tagCommands.UndoText = "older";
-            driver.click(f.Command2);
-        });
         driver.onModal<ui::CstmFrame>([user](ui::CstmFrame& c) { user(c); });
-        menu("mnuFrameMaker");
-        const std::string after = ActiveEditor(*app)->text();
-        const std::size_t tail = before.size() - caret;
-        if (after.size() < before.size() || after.compare(0, caret, before, 0, caret) != 0 ||
-            after.compare(after.size() - tail, tail, before, caret, tail) != 0)
-            return "<the document changed elsewhere>";
-        return after.substr(caret, after.size() - before.size());
+        return throughChooser([this](ui::Frames& f) { driver.click(f.Command2); });
     }
     // The rows shown on step 1, as letters.
     static std::string shownRows(ui::CstmFrame& c) {
