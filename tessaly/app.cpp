@@ -1,7 +1,11 @@
 #include "tessaly/app.h"
 
 #include "tessaly/core/modmain.h"
+#include "tessaly/find/frmfindreplace.h"
 #include "tessaly/info/infowindows.h"
+#include "tessaly/spell/frmspelling.h"
+#include "tessaly/spell/frmspellpop.h"
+#include "tessaly/spell/spellengine.h"
 #include "tessaly/ui/frmmain.h"
 #include "tessaly/ui/frmsplash.h"
 
@@ -16,7 +20,9 @@ forms::FormRef<T> formOf(App* app) {
 
 App::App(std::unique_ptr<forms::Runtime> rt, std::unique_ptr<platform::Services> svc, std::vector<std::string> arguments)
     : runtime(std::move(rt)), services(std::move(svc)), args(std::move(arguments)),
-      frmSplash(formOf<ui::frmSplash>(this)), frmMain(formOf<ui::frmMain>(this)) {
+      frmSplash(formOf<ui::frmSplash>(this)), frmMain(formOf<ui::frmMain>(this)),
+      frmFindReplace(formOf<ui::frmFindReplace>(this)), frmSpelling(formOf<ui::frmSpelling>(this)),
+      frmSpellPop(formOf<ui::frmSpellPop>(this)) {
     runtime->appTitle = AppName;
     showTipOfTheDay = [this] { info::ShowInfoWindow(*this, "frmTips"); };
 }

@@ -14,6 +14,13 @@ namespace ui {
 class frmSplash;
 class frmMain;
 class frmEditor;
+class frmFindReplace;
+class frmSpelling;
+class frmSpellPop;
+}
+namespace spell {
+class SpellEngine;
+class VSSpell;
 }
 
 // The program's version, as its error report and splash show it.
@@ -99,6 +106,13 @@ struct ModBrowser {
     std::string ownExecutable;
 };
 
+// MODSpellCheck: the component of the check under way, and the dictionary the checks use (the
+// platform's Hunspell checker unless a test put another one here).
+struct ModSpellCheck {
+    spell::VSSpell* gSpeller = nullptr;
+    std::shared_ptr<spell::SpellEngine> engine;
+};
+
 class App {
 public:
     App(std::unique_ptr<forms::Runtime> runtime, std::unique_ptr<platform::Services> services,
@@ -121,6 +135,7 @@ public:
     ModDispatch modDispatch;
     ModTags modTags;
     ModBrowser modBrowser;
+    ModSpellCheck modSpellCheck;
 
     // Set when an error box was answered Abort: the program ends at once, nothing more runs and
     // nothing is saved.
@@ -132,6 +147,9 @@ public:
 
     forms::FormRef<ui::frmSplash> frmSplash;
     forms::FormRef<ui::frmMain> frmMain;
+    forms::FormRef<ui::frmFindReplace> frmFindReplace;
+    forms::FormRef<ui::frmSpelling> frmSpelling;
+    forms::FormRef<ui::frmSpellPop> frmSpellPop;
 
     // The settings store of "Tessaly". Reading never fails; writing raises RuntimeError.
     std::string GetSetting(const std::string& section, const std::string& key, const std::string& def) const;

@@ -107,6 +107,13 @@ void BringToTop(App& app, forms::Form& form) {
     rule([&] { form.ZOrder(0); });
 }
 
+void UnloadSpecialCharacters(App& app) {
+    base::tryStep([&] {
+        for (forms::Form* f : app.runtime->forms())
+            if (f->name() == "frmSpecChar") f->Unload();
+    });
+}
+
 bool IsFormLoaded(App& app, const std::string& name) {
     forms::Form* main = app.frmMain.ifLoaded();
     for (forms::Form* f : app.runtime->forms())

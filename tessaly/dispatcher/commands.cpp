@@ -11,8 +11,10 @@
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
 #include "tessaly/documents/printing.h"
+#include "tessaly/find/frmfindreplace.h"
 #include "tessaly/menus/frmtoolbarconfig.h"
 #include "tessaly/menus/modmenus.h"
+#include "tessaly/spell/frmspelling.h"
 #include "tessaly/ui/frmmain.h"
 
 namespace tessaly {

@@ -17,8 +17,6 @@ void note(App& app, const std::string& call) { app.modDispatch.pendingCalls.push
 void InsertResourceItem(App& app, int id) { note(app, "InsertResourceItem(" + std::to_string(id) + ")"); }
 void InsertScript(App& app, const std::string& list) { note(app, "InsertScript(" + list + ")"); }
 std::string SelectedCGIFile(App&) { return {}; }
-void FindReplace(App& app) { note(app, "frmFindReplace.Find()"); }
-void SpellCheck(App& app) { note(app, "frmSpelling.SpellCheck()"); }
 void ShowDialog(App& app, const std::string& formName) {
     if (formName == "frmPreference") return ShowPreferences(app);
     if (dialogs::ShowTagDialog(app, formName) || info::ShowInfoWindow(app, formName)) return;
@@ -31,7 +29,7 @@ const std::vector<std::string>& PendingTools() {
             // tag dialogs
             "miImageGallery",
             // dialogs, find, spelling, info windows, scripts
-            "miTable", "miSpellCheck", "miReplace", "miScriptInsert", "miNewCGIForm", "miScriptOpen"};
+            "miTable", "miScriptInsert", "miNewCGIForm", "miScriptOpen"};
         for (int i = 1; i <= 12; ++i) t.push_back("miHotStuff" + std::to_string(i));
         return t;
     }();

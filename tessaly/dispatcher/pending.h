@@ -21,9 +21,7 @@ void InsertResourceItem(App& app, int id);
 void InsertScript(App& app, const std::string& list);
 // The file of the selected row of the CGI list ("" until the list exists).
 std::string SelectedCGIFile(App& app);
-// Find, spelling and the modal dialogs of later work, by form name ("frmLists").
-void FindReplace(App& app);
-void SpellCheck(App& app);
+// The modal dialogs of later work, by form name ("frmLists").
 void ShowDialog(App& app, const std::string& formName);
 
 // The tools whose commands are not built yet; they stay disabled.

@@ -37,8 +37,7 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
         {"miTextSize8", {}, {}},
         {"noSuchKey", {}, {}},
         {"miTable", {}, {"frmTable.Show(1)"}},
-        {"miSpellCheck", {}, {"frmSpelling.SpellCheck()"}},
-        {"miReplace", {}, {"frmFindReplace.Find()"}},
+        {"miReplace", {}, {}},
         {"miHotStuff", std::string("307"), {"InsertResourceItem(307)"}},
         {"miHotStuff", {}, {}},
     };
