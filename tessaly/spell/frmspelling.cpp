@@ -53,7 +53,10 @@ void frmSpelling::SpellCheck(forms::RichTextBox& editor) {
     }
     const std::string userDictionary = app.modMain.gsAppPath + UserDictionaryFile;
     base::tryStep([&] {
-        if (PathExists(userDictionary)) VSSpell1.setUserDictionary(userDictionary, true);
+        if (PathExists(userDictionary))
+            VSSpell1.setUserDictionary(userDictionary, true);
+        else
+            VSSpell1.dropUserDictionary(userDictionary);   // removed since the last check
     });
     VSSpell1.BeginSession();
 

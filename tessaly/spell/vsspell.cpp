@@ -35,6 +35,11 @@ void VSSpell::setUserDictionary(const std::string& path, bool updatable) {
     dictionaries_.push_back(std::move(d));
 }
 
+void VSSpell::dropUserDictionary(const std::string& path) {
+    std::erase_if(dictionaries_, [&](const UserDictionary& d) { return d.path == path; });
+    verdicts_.clear();
+}
+
 const VSSpell::UserDictionary& VSSpell::dictionary(int index) const {
     const int i = -index - 1;
     if (i < 0 || i >= DictionaryCount()) throw base::RuntimeError(SubscriptOutOfRange);

@@ -30,6 +30,7 @@ public:
     // Loads (or loads again) a word-list file. A missing file holds no words yet; one that
     // cannot be read raises RuntimeError.
     void setUserDictionary(const std::string& path, bool updatable);
+    void dropUserDictionary(const std::string& path);
     int DictionaryCount() const { return static_cast<int>(dictionaries_.size()); }
     // `index` is -1 for the first user dictionary, -2 for the second...
     bool DictionaryUpdatable(int index) const;
