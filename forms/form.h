@@ -56,6 +56,8 @@ public:
     int borderStyle() const { return borderStyle_; }
     void setBorderStyle(int b) { borderStyle_ = b; changed(FormProp::Other); }
     bool controlBox = true, minButton = true, maxButton = true, showInTaskbar = true;
+    // Kept above other windows (a topmost window); takes effect at the next ZOrder.
+    bool topMost = false;
     int windowState() const { return windowState_; }        // 0 normal, 1 minimized, 2 maximized
     void setWindowState(int s);
     bool keyPreview() const { return keyPreview_; }

@@ -332,6 +332,7 @@ void FormPeerImpl::applyBorder() {
             if (form_.maxButton && !fixed) f |= Qt::WindowMaximizeButtonHint;
         }
     }
+    if (form_.topMost) f |= Qt::WindowStaysOnTopHint;
     bool visible = main_->isVisible();
     if (main_->windowFlags() != f) {
         main_->setWindowFlags(f);

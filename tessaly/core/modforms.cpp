@@ -104,7 +104,10 @@ void CenterForm(App& app, forms::Form& form) {
 
 void BringToTop(App& app, forms::Form& form) {
     ErrorRule rule(app, "BringToTop");
-    rule([&] { form.ZOrder(0); });
+    rule([&] {
+        form.topMost = true;
+        form.ZOrder(0);
+    });
 }
 
 void UnloadSpecialCharacters(App& app) {

@@ -66,6 +66,9 @@ frmSpellPop::frmSpellPop(App& a) : forms::Form(*a.runtime, "frmSpellPop"), app(a
         b.b->setTabIndex(tab++);
     }
     Misspell.setTabIndex(tab++);
+    // The two suggestion buttons read alike: their tips say which word they ask about.
+    Suggestions.setToolTipText("Suggestions for the word not in the dictionary");
+    RepSuggestions.setToolTipText("Suggestions for the word to change to");
     Replace.setDefault(true);
     Cancel.setCancel(true);
     Customs.setStyle(DropDownList);

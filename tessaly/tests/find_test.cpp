@@ -175,6 +175,30 @@ TEST_F(FindTest, ButtonsNeedFindTextAndADocumentAndTheDefaultFollows) {
     EXPECT_TRUE(app->frmFindReplace.loaded());
 }
 
+TEST_F(FindTest, KeyboardAlone) {
+    forms::RichTextBox& box = page("a cat and a cat", 0, 0);
+    ui::frmFindReplace& dialog = openFind();
+    // Kept above the main window while the user edits.
+    EXPECT_TRUE(dialog.topMost);
+    user().focus(dialog.cboFind);
+    user().type(dialog.cboFind, "cat");
+    user().key(dialog.cboFind, forms::key::Return);
+    EXPECT_EQ(box.selStart(), 2u);
+    std::vector<std::string> order;
+    for (int i = 0; i < 9; ++i) {
+        forms::Control* at = app->runtime->focused();
+        ASSERT_NE(at, nullptr);
+        order.push_back(at->name());
+        user().key(*at, forms::key::Tab);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"cboFind", "cboReplace", "optCurrent", "optSelected", "cmdFind",
+                                               "cmdReplace", "cmdReplaceAll", "cmdClose", "cboFind"}));
+    // Space on a button presses it.
+    user().focus(dialog.cmdFind);
+    user().key(dialog.cmdFind, forms::key::Space);
+    EXPECT_EQ(box.selStart(), 12u);
+}
+
 TEST_F(FindTest, TypedTextsAreAddedToTheListsAndChosenOnes) {
     page("red green red green", 0, 0);
     ui::frmFindReplace& dialog = openFind();
