@@ -45,18 +45,16 @@ frmFindReplace::frmFindReplace(App& a) : forms::Form(*a.runtime, "frmFindReplace
     move(0, 0, 6495, 2850);
 
     bvcText.move(120, 120, 4575, 1035);
-    lblFind.setContainer(&bvcText);
-    lblFind.setCaption("Find What:");
-    lblFind.move(120, 165, 1215, 255);
-    cboFind.setContainer(&bvcText);
-    cboFind.move(1380, 120, 3075, 315);
-    cboFind.setTabIndex(0);
-    lblReplace.setContainer(&bvcText);
-    lblReplace.setCaption("Replace With:");
-    lblReplace.move(120, 615, 1215, 255);
-    cboReplace.setContainer(&bvcText);
-    cboReplace.move(1380, 570, 3075, 315);
-    cboReplace.setTabIndex(1);
+    struct Box { forms::Label* label; const char* caption; forms::ComboBox* box; int top; };
+    int tab = 0;
+    for (const Box& b : {Box{&lblFind, "Find What:", &cboFind, 120}, Box{&lblReplace, "Replace With:", &cboReplace, 570}}) {
+        b.label->setContainer(&bvcText);
+        b.label->setCaption(b.caption);
+        b.label->move(120, b.top + 45, 1215, 255);
+        b.box->setContainer(&bvcText);
+        b.box->move(1380, b.top, 3075, 315);
+        b.box->setTabIndex(tab++);
+    }
 
     bvcRegion.move(120, 1275, 4575, 1035);
     struct Opt { forms::OptionButton* o; const char* caption; int top; int tab; };
@@ -75,7 +73,7 @@ frmFindReplace::frmFindReplace(App& a) : forms::Form(*a.runtime, "frmFindReplace
 
     bvcButtons.move(4815, 120, 1455, 2190);
     struct Btn { forms::CommandButton* b; const char* caption; int top; };
-    int tab = 5;
+    tab = 5;
     for (const Btn& b : {Btn{&cmdFind, "&Find", 120}, Btn{&cmdReplace, "&Replace", 585},
                          Btn{&cmdReplaceAll, "Replace &All", 1050}, Btn{&cmdClose, "&Close", 1695}}) {
         b.b->setContainer(&bvcButtons);
