@@ -199,7 +199,8 @@ public:
     const std::string& picture() const { return picture_; }   // image file path, empty for none
     void setPicture(std::string p) { picture_ = std::move(p); notify(Prop::Picture); }
     bool isDefault() const { return default_; }
-    void setDefault(bool b) { default_ = b; }
+    // The view shows the default button as it changes (a dialog may move it between buttons).
+    void setDefault(bool b) { if (default_ != b) { default_ = b; notify(Prop::Other); } }
     bool isCancel() const { return cancel_; }
     void setCancel(bool b) { cancel_ = b; }
     // The 3-D button's "value" (pressed look) and its outline, kept for the programs that read them.

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -88,6 +91,16 @@ TEST_F(FindSpellScreens, FindAndReplaceOverADocument) {
     EXPECT_EQ(doc->txtEditor.selText(), "cat");
     shoot(main, "tessaly-find-document.png");
     shoot(*dialog, "tessaly-find.png");
+    {
+        // The two windows in one picture, the dialog where it stands over the main window.
+        QImage scene(QString::fromStdString(path("tessaly-find-document.png")));
+        const QImage over(QString::fromStdString(path("tessaly-find.png")));
+        ASSERT_FALSE(scene.isNull() || over.isNull());
+        QPainter painter(&scene);
+        painter.drawImage((dialog->left() - main.left()) / 15, (dialog->top() - main.top()) / 15, over);
+        painter.end();
+        ASSERT_TRUE(scene.save(QString::fromStdString(path("tessaly-find-over-document.png"))));
+    }
     EXPECT_EQ(forms::qt::clippedCaptions(*dialog), std::vector<std::string>{});
     EXPECT_EQ(forms::qt::lowContrastCaptions(*dialog), std::vector<std::string>{});
     struct Case { const char* control; QString name; QString label; };
@@ -107,6 +120,17 @@ TEST_F(FindSpellScreens, FindAndReplaceOverADocument) {
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(label, c.label);
     }
+    // The default button shown is the model's: "Find" while there is text to find, else "Close".
+    auto shownDefault = [&](const char* control) {
+        auto* b = qobject_cast<QPushButton*>(widget(*dialog, control));
+        return b && b->isDefault();
+    };
+    EXPECT_TRUE(shownDefault("cmdFind"));
+    EXPECT_FALSE(shownDefault("cmdClose"));
+    dialog->cboFind.setText("");
+    settle();
+    EXPECT_FALSE(shownDefault("cmdFind"));
+    EXPECT_TRUE(shownDefault("cmdClose"));
     QWidget* all = widget(*dialog, "optAll");
     EXPECT_TRUE(!all || !all->isVisible());
     dialog->cmdClose.userClick();

@@ -180,6 +180,29 @@ TEST_F(SpellTest, IgnoreIgnoreAllAndCancel) {
     EXPECT_EQ(asked, (std::vector<std::string>{"zzxq", "zzxq"}));
 }
 
+TEST_F(SpellTest, KeyboardAloneInTheDialog) {
+    forms::RichTextBox& box = page("a wrongg word");
+    user().onModal<Pop>([this](Pop& d) {
+        // The replacement takes the focus; Tab goes to the suggestions, then the buttons.
+        ASSERT_NE(app->runtime->focused(), nullptr);
+        EXPECT_EQ(app->runtime->focused()->name(), "ReplaceWith");
+        user().key(d.ReplaceWith, forms::key::Tab);
+        EXPECT_EQ(app->runtime->focused()->name(), "SuggestList");
+        user().key(d.SuggestList, forms::key::Tab);
+        EXPECT_EQ(app->runtime->focused()->name(), "Replace");
+        // Enter in the replacement box is "&Change".
+        user().focus(d.ReplaceWith);
+        user().selectText(d.ReplaceWith, 0, d.ReplaceWith.text().size());
+        user().type(d.ReplaceWith, "right");
+        user().key(d.ReplaceWith, forms::key::Return);
+        EXPECT_FALSE(d.visible());
+    });
+    user().answerMsgBox(mb::OK);
+    checkSpelling();
+    expectLast("Spell Check Complete!");
+    EXPECT_EQ(box.text(), "a right word");
+}
+
 TEST_F(SpellTest, AStrayGreaterThanAsksToBeDeleted) {
     forms::RichTextBox& box = page("one > wrongg<P>x</P>");
     user().answerMsgBox(mb::Yes);
