@@ -110,13 +110,6 @@ void BringToTop(App& app, forms::Form& form) {
     });
 }
 
-void UnloadSpecialCharacters(App& app) {
-    base::tryStep([&] {
-        for (forms::Form* f : app.runtime->forms())
-            if (f->name() == "frmSpecChar") f->Unload();
-    });
-}
-
 bool IsFormLoaded(App& app, const std::string& name) {
     forms::Form* main = app.frmMain.ifLoaded();
     for (forms::Form* f : app.runtime->forms())

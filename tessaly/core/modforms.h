@@ -19,8 +19,6 @@ void CenterForm(App& app, forms::Form& form);
 void BringToTop(App& app, forms::Form& form);
 // A loaded form of that name other than the main window (names compared without case).
 bool IsFormLoaded(App& app, const std::string& name);
-// Closes the special-character palette, which would stand over a message box or dialog.
-void UnloadSpecialCharacters(App& app);
 // True when the main window's active child window is a document window.
 bool IsEditorActive(App& app);
 

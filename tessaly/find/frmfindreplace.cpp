@@ -6,6 +6,7 @@
 #include "tessaly/app.h"
 #include "tessaly/core/modforms.h"
 #include "tessaly/core/modmain.h"
+#include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
 
 namespace tessaly {
@@ -166,7 +167,7 @@ bool frmFindReplace::bFind(const std::string& findText, const std::optional<std:
         for (;;) {
             base::RuntimeError failure(0, std::string());
             if (base::tryStep(statement, failure)) return;
-            UnloadSpecialCharacters(app);
+            unloadSpecChar(app);
             const int a = app.runtime->MsgBox(std::to_string(failure.number) + ": " + failure.description,
                                               forms::mb::AbortRetryIgnore, "bFind");
             if (a == forms::mb::Retry) continue;
@@ -208,7 +209,7 @@ bool frmFindReplace::bFind(const std::string& findText, const std::optional<std:
     }
     if (found || stop) return found;
 
-    step([&] { UnloadSpecialCharacters(app); });
+    step([&] { unloadSpecChar(app); });
     step([&] {
         app.runtime->MsgBox(RegionSearched, forms::mb::Exclamation | SystemModal | Foreground, ProductName);
     });

@@ -5,6 +5,7 @@
 #include "tessaly/app.h"
 #include "tessaly/core/modforms.h"
 #include "tessaly/core/utilities.h"
+#include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
 #include "tessaly/spell/frmspellpop.h"
 #include "tessaly/spell/spellengine.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr std::size_t npos = std::string::npos;
 
 int message(App& app, const std::string& prompt, int buttons, const std::string& title) {
-    UnloadSpecialCharacters(app);
+    unloadSpecChar(app);
     return app.runtime->MsgBox(prompt, buttons, title);
 }
 

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "tessaly/app.h"
 #include "tessaly/core/modforms.h"
+#include "tessaly/documents/filemanagement.h"
 #include "tessaly/spell/vsspell.h"
 
 namespace tessaly {
@@ -21,7 +22,7 @@ spell::VSSpell& speller(App& app) {
 bool talk(App& app, const std::function<void()>& statement) {
     base::RuntimeError failure(0, std::string());
     if (base::tryStep(statement, failure)) return true;
-    UnloadSpecialCharacters(app);
+    unloadSpecChar(app);
     app.runtime->MsgBox(failure.description, forms::mb::OKOnly);
     return false;
 }
@@ -134,7 +135,7 @@ void frmSpellPop::ReplaceAll_Click() {
         known = vs.ResultCode() == spell::code::Done;
     });
     if (!known) {
-        UnloadSpecialCharacters(app);
+        unloadSpecChar(app);
         app.runtime->MsgBox(ReplacementUnknown, forms::mb::OKOnly);
         return;
     }
@@ -216,7 +217,7 @@ void ShowSpellPopup(App& app) {
             d.AddTo.setEnabled(false);
         }
     });
-    UnloadSpecialCharacters(app);
+    unloadSpecChar(app);
     d.Show(true);
 }
 
