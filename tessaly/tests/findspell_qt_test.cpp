@@ -17,7 +17,7 @@
 #include "tessaly/spell/frmspellpop.h"
 #include "tessaly/spell/spellengine.h"
 #include "tessaly/spell/vsspell.h"
-#include "tessaly/tests/fixture.h"
+#include "tessaly/tests/qt_fixture.h"
 #include "tessaly/ui/frmmain.h"
 
 namespace tessaly::testing {
@@ -29,14 +29,8 @@ protected:
     std::unique_ptr<App> app;
 
     void SetUp() override {
-        static int argc = 1;
-        static char name[] = "tessaly_qt_tests";
-        static char* argv[] = {name, nullptr};
-        auto runtime = std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
-        app = std::make_unique<App>(std::move(runtime), platform::Services::forTesting(tmp.path, TESSALY_DATA_DIR));
-        app->services->settings->SaveSetting(AppName, "TipOfTheDay", "ShowTips", "0");
+        app = QtProgram(tmp);
         app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
-        std::filesystem::create_directories(TESSALY_SCREENS_DIR);
     }
     void TearDown() override {
         for (ui::frmEditor* w : DocumentWindows(*app)) w->IsDirty = false;
