@@ -28,7 +28,7 @@ const std::vector<std::string>& PendingTools() {
         std::vector<std::string> t = {
             // tag dialogs
             "miImageGallery",
-            // dialogs, find, spelling, info windows, scripts
+            // dialogs and scripts
             "miTable", "miScriptInsert", "miNewCGIForm", "miScriptOpen"};
         for (int i = 1; i <= 12; ++i) t.push_back("miHotStuff" + std::to_string(i));
         return t;
