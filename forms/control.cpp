@@ -167,3 +167,58 @@ int Control::userKey(int keyCode, int shiftState, int keyAscii) {
 }
 
 } // namespace forms
+
+namespace forms {
+
+bool Control::takesOLEData() const {
+    return onOLEDragOver || onOLEDataDrop || form().onOLEDragOver || form().onOLEDataDrop;
+}
+
+int oleEffectWithin(int effect, int allowed) {
+    const int e = effect & allowed;
+    if (e & dropeffect::Copy) return dropeffect::Copy;
+    if (e & dropeffect::Move) return dropeffect::Move;
+    return dropeffect::None;
+}
+
+namespace {
+int defaultEffect(int allowed) { return oleEffectWithin(dropeffect::Copy | dropeffect::Move, allowed); }
+
+template <class Target>
+int overOn(Target& t, const DataObject& data, int allowed, int x, int y) {
+    if (t.onOLEDragOver) {
+        int effect = allowed;
+        t.onOLEDragOver(data, effect, x, y);
+        return oleEffectWithin(effect, allowed);
+    }
+    return t.onOLEDataDrop ? defaultEffect(allowed) : dropeffect::None;
+}
+
+template <class Target>
+int dropOn(Target& t, const DataObject& data, int allowed, int x, int y) {
+    if (overOn(t, data, allowed, x, y) == dropeffect::None || !t.onOLEDataDrop) return dropeffect::None;
+    int effect = defaultEffect(allowed);
+    t.onOLEDataDrop(data, effect, x, y);
+    return oleEffectWithin(effect, allowed);
+}
+} // namespace
+
+int oleDragOver(Control& target, const DataObject& data, int allowed, int x, int y) {
+    if (target.onOLEDragOver || target.onOLEDataDrop) return overOn(target, data, allowed, x, y);
+    return overOn(target.form(), data, allowed, x, y);
+}
+
+int oleDrop(Control& target, const DataObject& data, int allowed, int x, int y) {
+    if (target.onOLEDragOver || target.onOLEDataDrop) return dropOn(target, data, allowed, x, y);
+    return dropOn(target.form(), data, allowed, x, y);
+}
+
+int oleDragOver(Form& target, const DataObject& data, int allowed, int x, int y) {
+    return overOn(target, data, allowed, x, y);
+}
+
+int oleDrop(Form& target, const DataObject& data, int allowed, int x, int y) {
+    return dropOn(target, data, allowed, x, y);
+}
+
+} // namespace forms

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "forms/dragdrop.h"
 #include "forms/event.h"
 #include "forms/richtext.h"
 
@@ -130,6 +131,20 @@ public:
     Event<Control&, int, int> onDragDrop;
     // Files dropped from outside (the file manager).
     Event<const std::vector<std::string>&> onOLEDragDrop;
+    // OLE drag and drop with text and/or files. Over: the data, the effect (in: what the source
+    // allows; out: what this target would do, None to refuse), x, y. Drop: the same, the effect
+    // set to what was done. A control with either handler takes drops before its form.
+    Event<const DataObject&, int&, int, int> onOLEDragOver;
+    Event<const DataObject&, int&, int, int> onOLEDataDrop;
+    // A drag that starts here: with OLEDragMode 1 the user's drag of the control starts one;
+    // StartDrag fills the data and the allowed effects (None cancels it); CompleteDrag tells
+    // what the target did.
+    int oleDragMode() const { return oleDragMode_; }
+    void setOLEDragMode(int m) { oleDragMode_ = m; }
+    Event<DataObject&, int&> onOLEStartDrag;
+    Event<int> onOLECompleteDrag;
+    // Whether this control or its form takes OLE data drops.
+    bool takesOLEData() const;
     Event<> onGotFocus;
     Event<> onLostFocus;
     Event<int&, int> onKeyDown;     // key code (0 cancels), shift state
@@ -181,11 +196,20 @@ private:
     int helpContextID_ = 0;
     int mousePointer_ = 0;
     bool viewless_ = false;
+    int oleDragMode_ = 0;
     Font font_;
     Color backColor_ = syscolor::ButtonFace;
     Color foreColor_ = syscolor::ButtonText;
     std::unique_ptr<ControlPeer> peer_;
 };
+
+// Delivering an OLE drag to a target: the control's own handlers, else its form's. The result
+// is one effect the source allows (None when refused); with no Over handler a target that takes
+// drops offers copying (or moving when only that is allowed).
+int oleDragOver(Control& target, const DataObject& data, int allowed, int x = 0, int y = 0);
+int oleDrop(Control& target, const DataObject& data, int allowed, int x = 0, int y = 0);
+// One effect out of a handler's answer, within what is allowed.
+int oleEffectWithin(int effect, int allowed);
 
 // A control array: elements by index, loaded at design time or at run time (Load/Unload).
 template <class T>

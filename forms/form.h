@@ -131,6 +131,9 @@ public:
     Event<int, int, int, int> onMouseUp;
     Event<Control&, int, int> onDragDrop;
     Event<const std::vector<std::string>&> onOLEDragDrop;
+    // OLE drops of text and/or files on the form itself (see Control).
+    Event<const DataObject&, int&, int, int> onOLEDragOver;
+    Event<const DataObject&, int&, int, int> onOLEDataDrop;
 
     // Backend hooks.
     FormPeer* peer() const { return peer_.get(); }
@@ -208,5 +211,9 @@ private:
     std::function<std::unique_ptr<T>()> factory_;
     T* form_ = nullptr;
 };
+
+// OLE drags delivered to the form itself (outside its controls).
+int oleDragOver(Form& target, const DataObject& data, int allowed, int x = 0, int y = 0);
+int oleDrop(Form& target, const DataObject& data, int allowed, int x = 0, int y = 0);
 
 } // namespace forms

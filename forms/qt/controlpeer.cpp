@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include "forms/qt/peers.h"
+#include "forms/qt/oledata.h"
 #include "forms/qt/util.h"
 
 namespace forms::qt {
@@ -164,7 +165,7 @@ void ControlPeerBase::start(QWidget* w) {
     const QString name = qs(c_.fullName());
     w->setObjectName(name);
     watch(w);
-    if (c_.onOLEDragDrop || c_.onDragDrop || c_.form().onOLEDragDrop) {
+    if (c_.onOLEDragDrop || c_.onDragDrop || c_.form().onOLEDragDrop || c_.takesOLEData()) {
         w->setAcceptDrops(true);
         if (auto* sa = qobject_cast<QAbstractScrollArea*>(w)) sa->viewport()->setAcceptDrops(true);
     }
@@ -327,7 +328,7 @@ bool ControlPeerBase::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() == Qt::LeftButton && dragSourceKind(c_)) {
+        if (me->button() == Qt::LeftButton && (dragSourceKind(c_) || c_.oleDragMode() == 1)) {
             dragStart_ = me->position().toPoint();
             dragArmed_ = true;
         }
@@ -341,6 +342,12 @@ bool ControlPeerBase::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(e);
+        if (dragArmed_ && c_.oleDragMode() == 1 && (me->buttons() & Qt::LeftButton) &&
+            (me->position().toPoint() - dragStart_).manhattanLength() >= QApplication::startDragDistance()) {
+            dragArmed_ = false;
+            startOLEDrag();
+            return true;
+        }
         if (dragArmed_ && (me->buttons() & Qt::LeftButton) &&
             (me->position().toPoint() - dragStart_).manhattanLength() >= QApplication::startDragDistance() &&
             anyDragTarget(rt())) {
@@ -398,6 +405,7 @@ bool ControlPeerBase::eventFilter(QObject* o, QEvent* e) {
     case QEvent::DragMove: {
         auto* de = static_cast<QDropEvent*>(e);
         const QMimeData* mime = de->mimeData();
+        if (oleDragEvent(de, false)) return true;
         bool ok = false;
         if (mime->hasFormat(kDragFormat)) ok = static_cast<bool>(c_.onDragDrop) && be_.dragSource;
         else if (!localFiles(mime).empty()) ok = static_cast<bool>(c_.onOLEDragDrop);
@@ -408,6 +416,7 @@ bool ControlPeerBase::eventFilter(QObject* o, QEvent* e) {
     case QEvent::Drop: {
         auto* de = static_cast<QDropEvent*>(e);
         const QMimeData* mime = de->mimeData();
+        if (oleDragEvent(de, true)) return true;
         QPoint p = toControl(ow, de->position().toPoint());
         Control* c = &c_;
         if (mime->hasFormat(kDragFormat) && c_.onDragDrop && be_.dragSource) {
@@ -431,6 +440,51 @@ bool ControlPeerBase::eventFilter(QObject* o, QEvent* e) {
     default: break;
     }
     return false;
+}
+
+// An OLE drag over (or dropped on) a control that takes OLE data. A drag inside a text box's
+// own text stays the widget's own move. Returns whether the event was taken.
+bool ControlPeerBase::oleDragEvent(QDropEvent* de, bool drop) {
+    if (!c_.takesOLEData() || de->mimeData()->hasFormat(kDragFormat)) return false;
+    auto* from = qobject_cast<QWidget*>(de->source());
+    if (from && (from == w_ || w_->isAncestorOf(from)) && !c_.oleDragMode()) return false;
+    std::optional<DataObject> data = dataOf(de->mimeData());
+    if (!data) {
+        de->ignore();
+        return true;
+    }
+    const int allowed = effectsOf(de->possibleActions());
+    QPoint p = de->position().toPoint();
+    int effect = dropeffect::None;
+    Control* c = &c_;
+    userCall(rt(), [&] {
+        effect = drop ? oleDrop(*c, *data, allowed, twips(p.x()), twips(p.y()))
+                      : oleDragOver(*c, *data, allowed, twips(p.x()), twips(p.y()));
+    });
+    if (effect == dropeffect::None) {
+        de->ignore();
+    } else {
+        de->setDropAction(actionOf(effect));
+        de->accept();
+    }
+    return true;
+}
+
+// The user drags a control whose drags carry OLE data: the program fills the data, the drag runs
+// (the desktop may take it too), and the program hears what became of it.
+void ControlPeerBase::startOLEDrag() {
+    DataObject data;
+    int allowed = dropeffect::Copy | dropeffect::Move;
+    Control* c = &c_;
+    userCall(rt(), [&] { c->onOLEStartDrag(data, allowed); });
+    if (allowed == dropeffect::None || (!data.hasText() && !data.hasFiles()) || !w_) return;
+    QPointer<QObject> self(this);
+    auto* drag = new QDrag(w_);
+    drag->setMimeData(mimeOf(data));
+    const Qt::DropAction done = drag->exec(actionsOf(allowed), actionOf(allowed));
+    if (!self) return;
+    const int effect = effectsOf(done) & allowed;
+    userCall(rt(), [&] { c->onOLECompleteDrag(oleEffectWithin(effect, allowed)); });
 }
 
 } // namespace forms::qt

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <algorithm>
 #include "forms/qt/peers.h"
+#include "forms/qt/oledata.h"
 #include "forms/qt/util.h"
 
 namespace forms::qt {
@@ -29,6 +30,29 @@ std::vector<std::string> localFiles(const QMimeData* mime) {
     for (const QUrl& u : mime->urls())
         if (u.isLocalFile()) out.push_back(us(u.toLocalFile()));
     return out;
+}
+
+// An OLE drag over the form itself, when the form takes OLE data; true when it was dealt with.
+bool formOLEDrag(FormPeerImpl* peer, QDropEvent* e, bool drop) {
+    if (!peer) return false;
+    Form* f = &peer->form();
+    if (!f->onOLEDragOver && !f->onOLEDataDrop) return false;
+    std::optional<DataObject> data = dataOf(e->mimeData());
+    if (!data) return false;
+    const int allowed = effectsOf(e->possibleActions());
+    const QPoint p = e->position().toPoint();
+    int effect = dropeffect::None;
+    userCall(f->runtime(), [&] {
+        effect = drop ? oleDrop(*f, *data, allowed, twips(p.x()), twips(p.y()))
+                      : oleDragOver(*f, *data, allowed, twips(p.x()), twips(p.y()));
+    });
+    if (effect == dropeffect::None) {
+        e->ignore();
+    } else {
+        e->setDropAction(actionOf(effect));
+        e->accept();
+    }
+    return true;
 }
 
 // The top-level window of a form.
@@ -60,9 +84,14 @@ protected:
         }
     }
     void dragEnterEvent(QDragEnterEvent* e) override {
+        if (formOLEDrag(peer_, e, false)) return;
         if (peer_ && !localFiles(e->mimeData()).empty() && peer_->form().onOLEDragDrop) e->acceptProposedAction();
     }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        if (!formOLEDrag(peer_, e, false)) QWidget::dragMoveEvent(e);
+    }
     void dropEvent(QDropEvent* e) override {
+        if (formOLEDrag(peer_, e, true)) return;
         auto files = localFiles(e->mimeData());
         if (peer_ && !files.empty()) { e->acceptProposedAction(); peer_->filesDropped(files); }
     }
@@ -104,9 +133,14 @@ protected:
         }
     }
     void dragEnterEvent(QDragEnterEvent* e) override {
+        if (formOLEDrag(peer_, e, false)) return;
         if (peer_ && !localFiles(e->mimeData()).empty() && peer_->form().onOLEDragDrop) e->acceptProposedAction();
     }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        if (!formOLEDrag(peer_, e, false)) QWidget::dragMoveEvent(e);
+    }
     void dropEvent(QDropEvent* e) override {
+        if (formOLEDrag(peer_, e, true)) return;
         auto files = localFiles(e->mimeData());
         if (peer_ && !files.empty()) { e->acceptProposedAction(); peer_->filesDropped(files); }
     }

@@ -19,6 +19,7 @@ class QAction;
 class QMenuBar;
 class QRadioButton;
 class QPixmap;
+class QDropEvent;
 
 namespace forms::qt {
 
@@ -104,6 +105,8 @@ protected:
     bool keyPressed(QKeyEvent* e);
     void watch(QWidget* w);                 // reports focus, keys and drops of a sub-widget too
     Runtime& rt() const;
+    bool oleDragEvent(QDropEvent* de, bool drop);
+    void startOLEDrag();
 
     QtBackend& be_;
     Control& c_;

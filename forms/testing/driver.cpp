@@ -305,6 +305,56 @@ void Driver::drop(const std::string& file, Control& target) {
     else target.form().onOLEDragDrop(files);
 }
 
+int Driver::dragOverData(const DataObject& data, Control& target, int allowed) {
+    Runtime::EventScope scope(*rt_);
+    if (!reachable(target, "drag over")) return dropeffect::None;
+    return oleDragOver(target, data, allowed);
+}
+
+int Driver::dropData(const DataObject& data, Control& target, int allowed) {
+    Runtime::EventScope scope(*rt_);
+    if (!reachable(target, "drop on")) return dropeffect::None;
+    return oleDrop(target, data, allowed);
+}
+
+int Driver::dropData(const DataObject& data, Form& target, int allowed) {
+    Runtime::EventScope scope(*rt_);
+    if (!target.visible()) {
+        ADD_FAILURE() << "Cannot drop on " << target.name() << ": it is not shown";
+        return dropeffect::None;
+    }
+    return oleDrop(target, data, allowed);
+}
+
+namespace {
+template <class Target>
+int dragBetween(Control& source, Target& target, const std::function<int(const DataObject&, int)>& drop) {
+    if (source.oleDragMode() != 1) {
+        ADD_FAILURE() << source.fullName() << " starts no drag of its own";
+        return dropeffect::None;
+    }
+    DataObject data;
+    int allowed = dropeffect::Copy | dropeffect::Move;
+    source.onOLEStartDrag(data, allowed);
+    if (allowed == dropeffect::None) return dropeffect::None;
+    const int effect = drop(data, allowed);
+    source.onOLECompleteDrag(effect);
+    return effect;
+}
+} // namespace
+
+int Driver::oleDrag(Control& source, Control& target) {
+    Runtime::EventScope scope(*rt_);
+    if (!reachable(source, "drag") || !reachable(target, "drop on")) return dropeffect::None;
+    return dragBetween(source, target, [&](const DataObject& d, int a) { return oleDrop(target, d, a); });
+}
+
+int Driver::oleDrag(Control& source, Form& target) {
+    Runtime::EventScope scope(*rt_);
+    if (!reachable(source, "drag")) return dropeffect::None;
+    return dragBetween(source, target, [&](const DataObject& d, int a) { return oleDrop(target, d, a); });
+}
+
 void Driver::focus(Control& c) {
     Runtime::EventScope scope(*rt_);
     if (!reachable(c, "focus")) return;

@@ -84,6 +84,15 @@ public:
     void selectTab(TabStrip& tabs, int index);           // 1-based
     void drag(Control& source, Control& target, int x = 0, int y = 0);
     void drop(const std::string& file, Control& target); // a file from the file manager
+    // OLE drags from outside (text and/or files, with the effects the source allows) over or
+    // dropped on a control or a form; the effect the target chose.
+    int dragOverData(const DataObject& data, Control& target, int allowed = dropeffect::Copy | dropeffect::Move);
+    int dropData(const DataObject& data, Control& target, int allowed = dropeffect::Copy | dropeffect::Move);
+    int dropData(const DataObject& data, Form& target, int allowed = dropeffect::Copy | dropeffect::Move);
+    // A drag the user starts on `source` (OLEDragMode 1) and ends on the target: StartDrag,
+    // the drop, then CompleteDrag with the effect, which is returned.
+    int oleDrag(Control& source, Control& target);
+    int oleDrag(Control& source, Form& target);
     void focus(Control& c);
     void close(Form& f);                                 // the close box
     void hover(Control& c, int x = 0, int y = 0);        // MouseMove over a control

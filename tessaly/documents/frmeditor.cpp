@@ -58,6 +58,13 @@ frmEditor::frmEditor(App& a) : forms::Form(*a.runtime, "frmEditor"), app(a) {
     txtEditor.onMouseDown = [this](int b, int s, int x, int y) { txtEditor_MouseDown(b, s, x, y); };
     txtEditor.onMouseUp = [this](int b, int s, int x, int y) { txtEditor_MouseUp(b, s, x, y); };
     txtEditor.onSelChange = [this] { txtEditor_SelChange(); };
+    // Text and files dragged onto the page: the side panel's rules.
+    txtEditor.onOLEDragOver = [this](const forms::DataObject& d, int& effect, int, int) {
+        app.frmMain().panel.EditorDragOver(txtEditor, d, effect);
+    };
+    txtEditor.onOLEDataDrop = [this](const forms::DataObject& d, int& effect, int, int) {
+        app.frmMain().panel.EditorDrop(txtEditor, d, effect);
+    };
 }
 
 void frmEditor::Form_Load() {

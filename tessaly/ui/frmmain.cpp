@@ -31,8 +31,9 @@ frmMain::frmMain(App& a) : forms::MDIForm(*a.runtime, "frmMain"), app(a) {
     bevel.setAlign(1);
     bevel.move(0, 1200, 7620, 45);
 
-    // The side panel and its splitter come with the file browser; until then they stay hidden.
+    // The side panel and its splitter stay hidden until the load restores the panel's width.
     bvcFileControl.setAlign(3);
+    bvcFileControl.setBorderStyle(0);
     bvcFileControl.move(0, 1245, 3165, 5160);
     bvcFileControl.setVisible(false);
     bvcSize.setAlign(3);
@@ -55,6 +56,10 @@ frmMain::frmMain(App& a) : forms::MDIForm(*a.runtime, "frmMain"), app(a) {
     txtPreview.setLocked(true);
     lstFonts.setContainer(&bvcFileControl);
     lstFonts.setVisible(false);
+    txtPreview.setVisible(false);
+    bvcSize.onMouseUp = [this](int, int, int x, int) { MoveSeperator(x); };
+    onOLEDragOver = [this](const forms::DataObject&, int& effect, int, int) { panel.MainDragOver(effect); };
+    onOLEDataDrop = [this](const forms::DataObject& data, int& effect, int, int) { panel.MainDrop(data, effect); };
 
     tmrEvent.setInterval(1200);
     tmrEvent.setEnabled(false);
@@ -71,11 +76,11 @@ frmMain::frmMain(App& a) : forms::MDIForm(*a.runtime, "frmMain"), app(a) {
     ActiveBar1.onMenuItemExit = [this](bar::Tool& t) { ActiveBar1_MenuItemExit(t); };
 }
 
-// Every step goes on past a failure. The side panel's steps (its width, start-up folder, file
-// types and script lists) come with the panel.
+// Every step goes on past a failure. The script lists come with the script library.
 void frmMain::Form_Load() {
     ModMain& m = app.modMain;
     base::tryStep([&] { RestoreFormPlacement(app, *this, "MaxIfNotSet"); });
+    if (windowState() != 1) base::tryStep([&] { panel.RestoreFileBrowserWidth(); });
     LoadTheForm();
     base::tryStep([&] { app.runtime->DoEvents(); });
     base::tryStep([&] { LoadToolbarLayout(app, m.gsAppPath + m.gsLastToolBarConfig + ".tb"); });
@@ -108,12 +113,15 @@ void frmMain::LoadTheForm() {
         std::error_code ec;
         std::filesystem::current_path(app.services->programFolder, ec);
     });
+    rule([&] { panel.GoToStartUpFolder(); });
+    rule([&] { panel.cboFileMask.setListIndex(1); });
     rule([&] { Show(); });
     rule([&] {
         lblStatus(0).setCaption("");
         lblStatus(1).setCaption(MakerNotice);
     });
     rule([&] { app.modFileManagement.gEditors.assign(1, nullptr); });
+    rule([&] { MoveSeperator(0); });
     rule([&] {
         if (auto* splash = app.frmSplash.ifLoaded()) splash->Unload();
     });
@@ -122,6 +130,7 @@ void frmMain::LoadTheForm() {
 void frmMain::Form_Activate() {
     if (activated_) return;
     activated_ = true;
+    base::tryStep([&] { panel.SSTabBrowser.setTab(0); });
 }
 
 // The docked controls run across the whole inner width.
@@ -131,6 +140,8 @@ void frmMain::Form_Resize() {
         picStatus.setWidth(scaleWidth());
         picStatus_Resize();
     });
+    if (windowState() == 0) base::tryStep([&] { panel.RestoreFileBrowserWidth(); });
+    else panel.LayoutPanel();
 }
 
 int frmMain::clientWidth() const {
@@ -158,6 +169,7 @@ void frmMain::picStatus_Resize() {
 // the shut-down before this runs).
 void frmMain::Form_Unload(int& /*cancel*/) {
     base::tryStep([&] { FileExit(app); });
+    if (!app.aborted) base::tryStep([&] { panel.SaveFileBrowserWidth(); });
     if (!app.aborted) base::tryStep([&] { SaveFormPlacement(app, *this); });
 }
 

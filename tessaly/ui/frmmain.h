@@ -6,6 +6,7 @@
 #include "forms/runtime.h"
 #include "tessaly/commandbar/commandbar.h"
 #include "tessaly/controls/usercontrols.h"
+#include "tessaly/sidepanel/sidepanel.h"
 
 namespace tessaly {
 class App;
@@ -20,6 +21,8 @@ public:
     forms::ControlArray<controls::Bevel> bvlBevel{this, "bvlBevel"};
     forms::PictureBox bvcFileControl{this, "bvcFileControl"};
     controls::BevelContainer bvcSize{this, "bvcSize"};
+    // The side panel's tab control, file browser and script lists.
+    sidepanel::SidePanel panel{*this};
     forms::PictureBox picStatus{this, "picStatus"};
     forms::ControlArray<forms::Label> lblStatus{this, "lblStatus"};
     forms::CommonDialog dlgCommon{this, "dlgCommon"};
@@ -43,6 +46,8 @@ public:
     // "miToolbarConfig": loads the layout of that name, then refills the combos and rereads the
     // tag library.
     void LoadLayout(const std::string& name);
+    // Twips added to the side panel's width (the splitter's drag); 0 lays the panel out.
+    void MoveSeperator(double nWidth) { panel.MoveSeperator(nWidth); }
 
     void Form_Load();
     void Form_Activate();
