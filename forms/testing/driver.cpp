@@ -291,6 +291,16 @@ void Driver::selectTab(TabStrip& tabs, int index) {
     tabs.setSelectedIndex(index);
 }
 
+void Driver::selectTab(SSTab& tabs, int page) {
+    Runtime::EventScope scope(*rt_);
+    if (!reachable(tabs, "select a tab of")) return;
+    if (page < 0 || page >= tabs.tabs()) {
+        ADD_FAILURE() << "No tab " << page << " in " << tabs.fullName();
+        return;
+    }
+    tabs.setTab(page);
+}
+
 void Driver::drag(Control& source, Control& target, int x, int y) {
     Runtime::EventScope scope(*rt_);
     if (!reachable(source, "drag") || !reachable(target, "drop on")) return;

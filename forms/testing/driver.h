@@ -82,6 +82,7 @@ public:
     void chooseMenu(Form& f, const std::string& menuName, int index = -1);
     void select(ListControl& list, int index);           // as a click on the item
     void selectTab(TabStrip& tabs, int index);           // 1-based
+    void selectTab(SSTab& tabs, int page);               // 0-based, as a click on its tab
     void drag(Control& source, Control& target, int x = 0, int y = 0);
     void drop(const std::string& file, Control& target); // a file from the file manager
     // OLE drags from outside (text and/or files, with the effects the source allows) over or

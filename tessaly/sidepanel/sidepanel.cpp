@@ -265,7 +265,7 @@ void SidePanel::filFile_DblClick() {
     DropFile(name);
     base::tryStep([&] {
         if (!IsEditorActive(app_)) return;
-        forms::Control* active = main.activeControl();
+        const forms::Control* active = app_.runtime->focused();
         if (!active || active->name() != "txtEditor")
             if (forms::RichTextBox* box = ActiveEditor(app_)) box->SetFocus();
     });
