@@ -486,7 +486,9 @@ void CommandBar::viewItemExit(std::uint64_t tool) {
 
 void CommandBar::viewHeight(int twips) {
     viewHeight_ = twips;
-    if (twips != height()) move(left(), top(), width(), twips);
+    if (twips == height()) return;
+    move(left(), top(), width(), twips);
+    onHeightChange();
 }
 
 // ---------------------------------------------------------------- keys

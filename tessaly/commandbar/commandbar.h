@@ -230,6 +230,8 @@ public:
     const std::vector<std::string>& menusOpened() const { return menusOpened_; }
     // The height the view asked for (twips), 0 headless.
     int viewHeightTwips() const { return viewHeight_; }
+    // The view gave the bar another height (its tools wrapped into more or fewer rows).
+    forms::Event<> onHeightChange;
 
     // --- CommandBarModel (the Qt view)
     std::vector<forms::qt::BarBand> barBands() const override;

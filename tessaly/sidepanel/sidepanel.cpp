@@ -45,13 +45,14 @@ FileClass ClassOf(const std::string& extension) {
 SidePanel::SidePanel(ui::frmMain& m)
     : main(m),
       SSTabBrowser(&m, "SSTabBrowser"),
-      lblDriveName(&m, "lblDriveName"), lblFolderName(&m, "lblFolderName"), lblMaskName(&m, "lblMaskName"),
-      lblFileName(&m, "lblFileName"),
-      drvDrive(&m, "drvDrive"), dirDirectory(&m, "dirDirectory"), cboFileMask(&m, "cboFileMask"),
-      filFile(&m, "filFile"), lblDrag(&m, "lblDrag"), bvcPreview(&m, "bvcPreview"), imgPreview(&m, "imgPreview"),
-      picIcon(&m, "picIcon"),
-      lblJavaName(&m, "lblJavaName"), lblVBName(&m, "lblVBName"), lblCGIName(&m, "lblCGIName"),
-      JavaView(&m, "JavaView"), VBView(&m, "VBView"), CGIView(&m, "CGIView"),
+      lblDriveName(&m, "lblDriveName"), drvDrive(&m, "drvDrive"),
+      lblFolderName(&m, "lblFolderName"), dirDirectory(&m, "dirDirectory"),
+      lblMaskName(&m, "lblMaskName"), cboFileMask(&m, "cboFileMask"),
+      lblFileName(&m, "lblFileName"), filFile(&m, "filFile"),
+      lblDrag(&m, "lblDrag"), bvcPreview(&m, "bvcPreview"), imgPreview(&m, "imgPreview"), picIcon(&m, "picIcon"),
+      lblJavaName(&m, "lblJavaName"), JavaView(&m, "JavaView"),
+      lblVBName(&m, "lblVBName"), VBView(&m, "VBView"),
+      lblCGIName(&m, "lblCGIName"), CGIView(&m, "CGIView"),
       app_(m.app) {
     SSTabBrowser.setContainer(&main.bvcFileControl);
     SSTabBrowser.setTabs(4);
@@ -59,7 +60,6 @@ SidePanel::SidePanel(ui::frmMain& m)
     for (int i = 0; i < 4; ++i) SSTabBrowser.setTabCaption(i, captions[i]);
     SSTabBrowser.move(0, 0, 3165, 5160);
 
-    // The lists show no caption; these hidden labels give each its name.
     struct Named { forms::Label& label; const char* caption; int page; };
     for (const Named& n : {Named{lblDriveName, "Drive", FilePage}, Named{lblFolderName, "Folder", FilePage},
                            Named{lblMaskName, "File type", FilePage}, Named{lblFileName, "Files", FilePage},
@@ -178,11 +178,16 @@ void SidePanel::LayoutPanel() {
     base::tryStep([&] { SSTabBrowser.move(SSTabBrowser.left(), SSTabBrowser.top(), panel.width(), panel.height()); });
     base::tryStep([&] {
         const int tabHeight = SSTabBrowser.height();
+        // A short panel shortens the folder list first, so the file list keeps some room.
+        const int folders = std::clamp((tabHeight - 1500) * 2 / 5, 450, 1755);
+        dirDirectory.setHeight(folders);
+        cboFileMask.setTop(dirDirectory.top() + folders + 4 * kPixel);
+        filFile.setTop(cboFileMask.top() + cboFileMask.height() + 4 * kPixel);
         const std::string mask = base::LCase(cboFileMask.text());
-        if (mask.find("jpg") != std::string::npos || mask.find("gif") != std::string::npos) {
+        const int room = tabHeight - filFile.top() - 4 * kPixel;
+        if ((mask.find("jpg") != std::string::npos || mask.find("gif") != std::string::npos) && room >= 1200) {
             // With a picture filter the preview box shows under the file list.
-            const int room = tabHeight - filFile.top() - 4 * kPixel;
-            const int box = std::clamp(filFile.width() * 3 / 4, 345, std::max(345, room / 2));
+            const int box = std::clamp(filFile.width() * 3 / 4, 345, room / 2);
             filFile.setHeight(std::max(0, room - box - 4 * kPixel));
             bvcPreview.move(filFile.left(), filFile.top() + filFile.height() + 4 * kPixel, filFile.width(), box);
             bvcPreview.setVisible(true);

@@ -39,19 +39,26 @@ public:
     ui::frmMain& main;
 
     forms::SSTab SSTabBrowser;
-    // Names for the lists that have no visible caption of their own.
-    forms::Label lblDriveName, lblFolderName, lblMaskName, lblFileName;
+    // The lists show no caption; a hidden label just before each gives it its name.
+    forms::Label lblDriveName;
     forms::DriveListBox drvDrive;
+    forms::Label lblFolderName;
     forms::DirListBox dirDirectory;
+    forms::Label lblMaskName;
     forms::ComboBox cboFileMask;
+    forms::Label lblFileName;
     forms::FileListBox filFile;
     forms::Label lblDrag;                 // Tag: the full path of the file last pressed or double-clicked
     controls::BevelContainer bvcPreview;
     forms::Image imgPreview;
     forms::PictureBox picIcon;            // measures the script lists' rows
-    // The script tabs' lists: the script library fills them. Each has a hidden name label.
-    forms::Label lblJavaName, lblVBName, lblCGIName;
-    forms::ListBox JavaView, VBView, CGIView;
+    // The script tabs' lists: the script library fills them.
+    forms::Label lblJavaName;
+    forms::ListBox JavaView;
+    forms::Label lblVBName;
+    forms::ListBox VBView;
+    forms::Label lblCGIName;
+    forms::ListBox CGIView;
 
     // Twips added to the panel width by the splitter (the panel's layout follows).
     void MoveSeperator(double nWidth);

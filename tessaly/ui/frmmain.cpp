@@ -74,6 +74,8 @@ frmMain::frmMain(App& a) : forms::MDIForm(*a.runtime, "frmMain"), app(a) {
     ActiveBar1.onBandOpen = [this](bar::Band& b) { ActiveBar1_BandOpen(b); };
     ActiveBar1.onMenuItemEnter = [this](bar::Tool& t) { ActiveBar1_MenuItemEnter(t); };
     ActiveBar1.onMenuItemExit = [this](bar::Tool& t) { ActiveBar1_MenuItemExit(t); };
+    // The side panel runs from under the bar, whose height follows its rows of tools.
+    ActiveBar1.onHeightChange = [this] { panel.LayoutPanel(); };
 }
 
 // Every step goes on past a failure. The script lists come with the script library.
