@@ -26,8 +26,6 @@ void ShowDialog(App& app, const std::string& formName) {
 const std::vector<std::string>& PendingTools() {
     static const std::vector<std::string> tools = [] {
         std::vector<std::string> t = {
-            // tag dialogs
-            "miImageGallery",
             // dialogs and scripts
             "miTable", "miScriptInsert", "miNewCGIForm", "miScriptOpen"};
         for (int i = 1; i <= 12; ++i) t.push_back("miHotStuff" + std::to_string(i));

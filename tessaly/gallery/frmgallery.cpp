@@ -13,6 +13,7 @@
 #include "tessaly/sidepanel/filebrowser.h"
 #include "tessaly/sidepanel/sidepanel.h"
 #include "tessaly/tags/modrtfmanipulate.h"
+#include "tessaly/tags/modtags.h"
 
 namespace tessaly {
 namespace ui {
@@ -252,7 +253,7 @@ void frmGallery::InsertImageSource() {
             link = true;
         }
     });
-    rule([&] { tag += "<IMG SRC=" + src + " " + sidepanel::PictureSizeAttributes(file); });
+    rule([&] { tag += "<IMG SRC=" + src + " " + GetImageSizeAttributes(file); });
     rule([&] {
         txtAltText.setText(base::Trim(txtAltText.text()));
         if (!txtAltText.text().empty()) tag += " ALT=\"" + txtAltText.text() + "\"";

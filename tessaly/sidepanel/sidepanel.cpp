@@ -14,6 +14,7 @@
 #include "tessaly/documents/frmeditor.h"
 #include "tessaly/sidepanel/filebrowser.h"
 #include "tessaly/tags/modrtfmanipulate.h"
+#include "tessaly/tags/modtags.h"
 #include "tessaly/ui/frmmain.h"
 
 namespace tessaly::sidepanel {
@@ -290,7 +291,7 @@ void SidePanel::DropFile(const std::string& text) {
         forms::RichTextBox* box = ActiveEditor(app_);
         if (!box) return;
         switch (kind) {
-        case FileClass::Image: box->setSelText("<IMG SRC=" + src + " " + PictureSizeAttributes(path) + ">"); break;
+        case FileClass::Image: box->setSelText("<IMG SRC=" + src + " " + GetImageSizeAttributes(path) + ">"); break;
         case FileClass::Sound: box->setSelText("<EMBED SRC=" + src + " AUTOSTART=TRUE>"); break;
         case FileClass::Video: box->setSelText("<EMBED SRC=" + src + " HEIGHT= WIDTH=>"); break;
         default: box->setSelText(text); break;
@@ -376,12 +377,6 @@ void FitPreviewImage(forms::Image& image, const std::string& path, long boxWidth
         image.move(30, 30, static_cast<int>(nw), static_cast<int>(nh));
     }
     image.setVisible(true);
-}
-
-std::string PictureSizeAttributes(const std::string& path) {
-    const platform::PictureInfo info = platform::probePicture(path);
-    const int w = info.ok() ? info.width : 0, h = info.ok() ? info.height : 0;
-    return "WIDTH=\"" + std::to_string(w) + "\" HEIGHT=\"" + std::to_string(h) + "\"";
 }
 
 } // namespace tessaly::sidepanel

@@ -102,8 +102,5 @@ private:
 // decode) leaves the image empty.
 void FitPreviewImage(forms::Image& image, const std::string& path, long boxWidth, long boxHeight);
 
-// The attribute text WIDTH="w" HEIGHT="h" of a picture file (0 and 0 when it cannot be read).
-std::string PictureSizeAttributes(const std::string& path);
-
 } // namespace sidepanel
 } // namespace tessaly

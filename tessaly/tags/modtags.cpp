@@ -9,6 +9,7 @@
 #include "tessaly/core/utilities.h"
 #include "tessaly/dialogs/dialogs.h"
 #include "tessaly/dispatcher/commands.h"
+#include "tessaly/gallery/frmgallery.h"
 #include "tessaly/dispatcher/pending.h"
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
@@ -67,7 +68,7 @@ bool gbDealWithNonTag(App& app, const std::string& moniker) {
         });
     } else if (m == "image") {
         // The gallery, inserting into the active document, in its image mode.
-        rule([&] { ShowDialog(app, "frmGallery"); });
+        rule([&] { ShowImageGallery(app); });
     } else if (m == "href" || m == "table") {
         rule([&] { unloadSpecChar(app); });
         rule([&] {

@@ -33,7 +33,6 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
     const Case cases[] = {
         // The tag keys whose monikers open dialogs still to come; the other tag keys insert
         // (tags_test.cpp), and a key that names no entry inserts nothing.
-        {"miImageGallery", {}, {"frmGallery.Show(1)"}},
         {"miTextSize8", {}, {}},
         {"noSuchKey", {}, {}},
         {"miTable", {}, {"frmTable.Show(1)"}},

@@ -6,27 +6,18 @@
 #include "base/strings.h"
 #include "tessaly/gallery/frmgallery.h"
 #include "tessaly/tests/documents_fixture.h"
+#include "tessaly/tests/pictures.h"
 
 namespace tessaly {
 namespace {
 
 using testing::DocumentsTest;
 using testing::writeFile;
+using testing::bitmapPicture;
+using testing::gifPicture;
 namespace mb = forms::mb;
 namespace fs = std::filesystem;
 
-// An uncompressed 24-bit BMP: picture readers take its size from the header.
-std::string picture(int w, int h, bool headerOnly = false) {
-    const int row = (w * 3 + 3) / 4 * 4;
-    const long long pixels = static_cast<long long>(row) * h;
-    std::string b = "BM";
-    auto le32 = [&b](long long v) { for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF); };
-    auto le16 = [&b](int v) { b += static_cast<char>(v & 0xFF); b += static_cast<char>((v >> 8) & 0xFF); };
-    le32(54 + pixels); le32(0); le32(54);
-    le32(40); le32(w); le32(h); le16(1); le16(24); le32(0); le32(pixels); le32(2835); le32(2835); le32(0); le32(0);
-    if (!headerOnly) b.append(static_cast<std::size_t>(pixels), '\x40');
-    return b;
-}
 
 class GalleryTest : public DocumentsTest {
 protected:
@@ -37,21 +28,22 @@ protected:
         for (int i = 1; i <= count; ++i) {
             char file[16];
             std::snprintf(file, sizeof file, "p%02d.gif", i);
-            writeFile(dir + "/" + file, picture(4, 3));
+            writeFile(dir + "/" + file, gifPicture(4, 3));
         }
         app->modMain.gsStartUpFolder = dir;
         return dir;
     }
     // Opens the gallery; `act` plays the user while it is shown.
     void open(const std::function<void(ui::frmGallery&)>& act, const std::string& target = {},
-              forms::TextBox* table = nullptr) {
+              forms::TextBox* table = nullptr, const std::function<void()>& how = {}) {
         bool shown = false;
         user().onModal<ui::frmGallery>([&](ui::frmGallery& g) {
             shown = true;
             act(g);
             if (g.loaded() && g.visible()) user().click(g.cmdAction(1));
         });
-        ShowImageGallery(*app, target, table);
+        if (how) how();
+        else ShowImageGallery(*app, target, table);
         EXPECT_TRUE(shown);
     }
     static std::vector<std::string> shownNames(ui::frmGallery& g) {
@@ -72,6 +64,16 @@ protected:
         return n.front().substr(0, 3) + "-" + n.back().substr(0, 3);
     }
 };
+
+TEST_F(GalleryTest, TheGalleryCommandAndTheImageMonikerOpenItOnADocument) {
+    pictures("open", 1);
+    newDocument();
+    for (const char* key : {"miImageGallery", "image", "Image", "IMAGE"}) {
+        SCOPED_TRACE(key);
+        open([&](ui::frmGallery& g) { EXPECT_TRUE(g.m_target.empty()); }, {}, nullptr, [&] { main->ProcessCommand(key); });
+    }
+    EXPECT_TRUE(pending().empty());
+}
 
 TEST_F(GalleryTest, PagingShowsNineAtATimeAndTheLastPageEndsWithTheLastFile) {
     struct Case { int files; std::vector<std::pair<int, std::string>> steps; };   // button, page after it
@@ -102,7 +104,7 @@ TEST_F(GalleryTest, PagingShowsNineAtATimeAndTheLastPageEndsWithTheLastFile) {
 
 TEST_F(GalleryTest, TheChosenPictureGoesInAtTheCaretWithItsAttributes) {
     const std::string dir = pictures("site", 0);
-    writeFile(dir + "/dog.gif", picture(32, 32));
+    writeFile(dir + "/dog.gif", gifPicture(32, 32));
     writeFile(dir + "/page.htm", "<P>one</P>");
     ui::frmEditor& doc = openDocument(dir + "/page.htm");
     struct Case { const char* alt; const char* border; const char* link; const char* tag; };
@@ -190,8 +192,8 @@ TEST_F(GalleryTest, TheLinkListIsReadAtLoadAndItsRowsKeptAtUnload) {
 TEST_F(GalleryTest, APictureThatCannotBeShownGetsThePlaceholderAndTheRestFollow) {
     const std::string dir = pictures("mixed", 0);
     writeFile(dir + "/a-broken.gif", "GIF89a but nothing after");
-    writeFile(dir + "/b-huge.jpg", picture(60000, 60000, true));
-    writeFile(dir + "/c-good.gif", picture(8, 8));
+    writeFile(dir + "/b-huge.jpg", bitmapPicture(60000, 60000, true));
+    writeFile(dir + "/c-good.gif", gifPicture(8, 8));
     open([&](ui::frmGallery& g) {
         EXPECT_TRUE(g.imgUnknown.visible());
         EXPECT_EQ(g.lblFileName(0).caption(), "a-broken.gif");

@@ -243,9 +243,6 @@ TEST_F(TagsTest, TheMonikersThatAreNoEntries) {
         {"<p align=center>", "a<p align=center>", {}},
         {"form", "ab", {}},
         {"Form", "ab", {}},
-        {"image", "ab", {"frmGallery.Show(1)"}},
-        {"Image", "ab", {"frmGallery.Show(1)"}},
-        {"IMAGE", "ab", {"frmGallery.Show(1)"}},
         {"table", "ab", {"frmTable.Show(1)"}},
         // "href", "quickstart", "Comment" and "hr" open their dialogs (dialogs_test.cpp,
         // tagdialogs_test.cpp).
