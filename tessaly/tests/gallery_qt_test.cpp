@@ -11,24 +11,13 @@
 #include "forms/qt/backend.h"
 #include "tessaly/app.h"
 #include "tessaly/gallery/frmgallery.h"
-#include "tessaly/tests/fixture.h"
+#include "tessaly/tests/qt_fixture.h"
 
 namespace tessaly::testing {
 namespace {
 
-class GalleryScreens : public ::testing::Test {
+class GalleryScreens : public QtTessalyTest {
 protected:
-    TempFolder tmp;
-    std::unique_ptr<App> app;
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "tessaly_qt_tests";
-        static char* argv[] = {name, nullptr};
-        auto runtime = std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
-        app = std::make_unique<App>(std::move(runtime), platform::Services::forTesting(tmp.path, TESSALY_DATA_DIR));
-        std::filesystem::create_directories(TESSALY_SCREENS_DIR);
-    }
-    void TearDown() override { app.reset(); }
     static void draw(const std::string& file, int w, int h, QColor colour) {
         QImage image(w, h, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -38,9 +27,6 @@ protected:
         p.drawEllipse(QRect(w / 8, h / 8, w * 3 / 4, h * 3 / 4));
         p.end();
         ASSERT_TRUE(image.save(QString::fromStdString(file), nullptr, 85)) << file;
-    }
-    void settle() {
-        for (int i = 0; i < 5; ++i) forms::qt::processEvents();
     }
 };
 
@@ -64,7 +50,7 @@ TEST_F(GalleryScreens, NineThumbnailsAndAChoice) {
     g.imgPic(4).userClick();
     g.txtAltText.setText("A shape");
     settle();
-    const std::string png = std::string(TESSALY_SCREENS_DIR) + "/tessaly-gallery.png";
+    const std::string png = path("tessaly-gallery.png");
     ASSERT_TRUE(forms::qt::grab(g, png));
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
     EXPECT_EQ(g.lblInsert.caption(), "shape05.png");

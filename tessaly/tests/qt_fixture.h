@@ -31,6 +31,10 @@ protected:
     void SetUp() override { app = QtProgram(tmp); }
     void TearDown() override { app.reset(); }
     std::string path(const std::string& file) { return std::string(TESSALY_SCREENS_DIR) + "/" + file; }
+    // Layouts that follow other layouts (the bar's rows) settle over a few rounds of events.
+    void settle() {
+        for (int i = 0; i < 5; ++i) forms::qt::processEvents();
+    }
 };
 
 } // namespace tessaly::testing

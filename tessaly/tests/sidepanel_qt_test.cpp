@@ -9,37 +9,24 @@
 #include "tessaly/app.h"
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
-#include "tessaly/tests/fixture.h"
+#include "tessaly/tests/qt_fixture.h"
 #include "tessaly/ui/frmmain.h"
 
 namespace tessaly::testing {
 namespace {
 
-class SidePanelScreens : public ::testing::Test {
+class SidePanelScreens : public QtTessalyTest {
 protected:
-    TempFolder tmp;
-    std::unique_ptr<App> app;
-
     void SetUp() override {
-        static int argc = 1;
-        static char name[] = "tessaly_qt_tests";
-        static char* argv[] = {name, nullptr};
-        auto runtime = std::make_unique<forms::Runtime>(forms::qt::makeBackend(argc, argv));
-        app = std::make_unique<App>(std::move(runtime), platform::Services::forTesting(tmp.path, TESSALY_DATA_DIR));
-        app->services->settings->SaveSetting(AppName, "TipOfTheDay", "ShowTips", "0");
+        QtTessalyTest::SetUp();
         app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
-        std::filesystem::create_directories(TESSALY_SCREENS_DIR);
     }
     void TearDown() override {
         for (ui::frmEditor* w : DocumentWindows(*app)) {
             w->IsDirty = false;
             w->Unload();
         }
-        app.reset();
-    }
-    std::string path(const std::string& file) { return std::string(TESSALY_SCREENS_DIR) + "/" + file; }
-    void settle() {
-        for (int i = 0; i < 5; ++i) forms::qt::processEvents();
+        QtTessalyTest::TearDown();
     }
     // The name a screen reader speaks for the widget of that control.
     static std::string spoken(const char* control) {
