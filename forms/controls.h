@@ -687,6 +687,10 @@ public:
     // The user drags from cell (r1, c1) to (r2, c2) (or Shift+arrows): (r1, c1) becomes the
     // current cell, with RowColChange when it moved, then the block is selected.
     void userSelectBlock(int r1, int c1, int r2, int c2);
+    // The far corner of the selected block, the current cell being the other; it may lie before
+    // the current cell. Without a block it is the current cell.
+    int rowSel() const { return farRow_; }
+    int colSel() const { return farCol_; }
     // The cell whose text changed last, so a view can redraw that one cell (Prop::Text).
     std::pair<int, int> changedCell() const { return changedCell_; }
 protected:

@@ -15,6 +15,7 @@
 #include "tessaly/menus/frmtoolbarconfig.h"
 #include "tessaly/menus/modmenus.h"
 #include "tessaly/spell/frmspelling.h"
+#include "tessaly/table/frmtable.h"
 #include "tessaly/ui/frmmain.h"
 
 namespace tessaly {
@@ -137,7 +138,7 @@ const std::vector<CommandRow>& CommandTable() {
             HighlightAllEditors(a);
         }));
         // --- tools and programs
-        t.push_back(row("miTable", Needs::Document, [](App& a, P) { showModal(a, "frmTable"); }));
+        t.push_back(row("miTable", Needs::Document, [](App& a, P) { ShowTableBuilder(a); }));
         t.push_back(row("mnuInsertSpecialCharacter", Needs::Nothing, [](App& a, P) { ShowSpecChar(a); }));
         t.push_back(row("miFormDesigner", Needs::Nothing, [](App& a, P) { LaunchFormDes(a, ""); }));
         t.push_back(row("miVelletonFTP", Needs::Nothing, [](App& a, P) { LaunchVelleton(a); }));

@@ -27,7 +27,7 @@ const std::vector<std::string>& PendingTools() {
     static const std::vector<std::string> tools = [] {
         std::vector<std::string> t = {
             // dialogs and scripts
-            "miTable", "miScriptInsert", "miNewCGIForm", "miScriptOpen"};
+            "miScriptInsert", "miNewCGIForm", "miScriptOpen"};
         for (int i = 1; i <= 12; ++i) t.push_back("miHotStuff" + std::to_string(i));
         return t;
     }();

@@ -10,6 +10,7 @@
 #include "tessaly/dialogs/dialogs.h"
 #include "tessaly/dispatcher/commands.h"
 #include "tessaly/gallery/frmgallery.h"
+#include "tessaly/table/frmtable.h"
 #include "tessaly/dispatcher/pending.h"
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
@@ -73,7 +74,7 @@ bool gbDealWithNonTag(App& app, const std::string& moniker) {
         rule([&] { unloadSpecChar(app); });
         rule([&] {
             if (m == "href") ShowLinks(app);
-            else ShowDialog(app, "frmTable");
+            else ShowTableBuilder(app);
         });
     } else if (m == "form") {
         // nothing

@@ -35,7 +35,6 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
         // (tags_test.cpp), and a key that names no entry inserts nothing.
         {"miTextSize8", {}, {}},
         {"noSuchKey", {}, {}},
-        {"miTable", {}, {"frmTable.Show(1)"}},
         {"miReplace", {}, {}},
         {"miHotStuff", std::string("307"), {"InsertResourceItem(307)"}},
         {"miHotStuff", {}, {}},

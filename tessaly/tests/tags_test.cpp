@@ -243,9 +243,8 @@ TEST_F(TagsTest, TheMonikersThatAreNoEntries) {
         {"<p align=center>", "a<p align=center>", {}},
         {"form", "ab", {}},
         {"Form", "ab", {}},
-        {"table", "ab", {"frmTable.Show(1)"}},
         // "href", "quickstart", "Comment" and "hr" open their dialogs (dialogs_test.cpp,
-        // tagdialogs_test.cpp).
+        // tagdialogs_test.cpp), "table" the table builder (table_test.cpp).
         {"HotStyleFont", "ab", {"InsertResourceItem(301)"}},
         {"hotframe", "ab", {"InsertResourceItem(306)"}},
         {"hottwobackground", "ab", {"InsertResourceItem(312)"}},
