@@ -98,5 +98,47 @@ TEST_F(GridTest, RowsTakenAwayLoseTheirTextsAndSizesAndTheCellTextRedrawsOneCell
     EXPECT_EQ(grid.changedCell(), (std::pair<int, int>{2, 3}));
 }
 
+// A grid without fixed rows or columns: the far corner of a block and what moves it.
+struct FixedlessGridForm : Form {
+    explicit FixedlessGridForm(Runtime& rt) : Form(rt, "frmGrid") {
+        Grid1.setFixedRows(0);
+        Grid1.setFixedCols(0);
+        Grid1.setRows(4);
+        Grid1.setCols(4);
+        Grid1.onSelChange = [this] { log.push_back("SelChange"); };
+        Grid1.onRowColChange = [this] { log.push_back("RowColChange"); };
+    }
+    Grid Grid1{this, "Grid1"};
+    std::vector<std::string> log;
+};
+
+TEST(GridBlocks, TheFarCornerMayLieBeforeTheCurrentCellAndGoesWhenTheCellMoves) {
+    Driver user;
+    auto& f = user.runtime().newForm<FixedlessGridForm>(user.runtime());
+    f.Show();
+    user.selectCells(f.Grid1, 3, 2, 0, 1);
+    EXPECT_EQ(f.Grid1.row(), 3);
+    EXPECT_EQ(f.Grid1.col(), 2);
+    EXPECT_EQ(f.Grid1.rowSel(), 0);
+    EXPECT_EQ(f.Grid1.colSel(), 1);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"RowColChange", "SelChange"}));
+    // A new block from the same cell: no RowColChange.
+    f.log.clear();
+    user.selectCells(f.Grid1, 3, 2, 3, 3);
+    EXPECT_EQ(f.log, std::vector<std::string>{"SelChange"});
+    EXPECT_EQ(f.Grid1.colSel(), 3);
+    // The table shrinks under the block: the corner stays inside it.
+    f.Grid1.setCols(2);
+    EXPECT_EQ(f.Grid1.colSel(), 1);
+    // Moving the current cell leaves that cell alone chosen.
+    f.Grid1.setRow(1);
+    EXPECT_EQ(f.Grid1.rowSel(), 1);
+    EXPECT_EQ(f.Grid1.colSel(), f.Grid1.col());
+    // Outside the grid: nothing.
+    f.log.clear();
+    user.selectCells(f.Grid1, 0, 0, 9, 0);
+    EXPECT_TRUE(f.log.empty());
+}
+
 } // namespace
 } // namespace forms::test
