@@ -39,7 +39,7 @@ struct Hourglass {
 
 frmTable::frmTable(App& a) : forms::Form(*a.runtime, "frmTable"), app(a), cells_(StoreRows * StoreCols) {
     setCaption("Tables");
-    move(0, 0, 9105, 6795);
+    move(0, 0, 9360, 6795);
     setBorderStyle(3);
     minButton = false;
     maxButton = false;
@@ -61,14 +61,14 @@ frmTable::frmTable(App& a) : forms::Form(*a.runtime, "frmTable"), app(a), cells_
     SSTab1.setTabs(2);
     SSTab1.setTabCaption(0, "Table View");
     SSTab1.setTabCaption(1, "HTML Preview");
-    SSTab1.move(120, 540, 4800, 5595);
+    SSTab1.move(120, 540, 4560, 5595);
     lblGrid.setContainer(&SSTab1);
     lblGrid.setTabPage(0);
     lblGrid.setCaption("Cells");
     lblGrid.setVisible(false);
     grdTable.setContainer(&SSTab1);
     grdTable.setTabPage(0);
-    grdTable.move(120, 480, 4560, 4980);
+    grdTable.move(120, 480, 4320, 4980);
     grdTable.setFixedRows(0);
     grdTable.setFixedCols(0);
     grdTable.setRows(4);
@@ -86,7 +86,7 @@ frmTable::frmTable(App& a) : forms::Form(*a.runtime, "frmTable"), app(a), cells_
     lblPreview.setVisible(false);
     txtHTMLPreview.setContainer(&SSTab1);
     txtHTMLPreview.setTabPage(1);
-    txtHTMLPreview.move(120, 840, 4560, 4620);
+    txtHTMLPreview.move(120, 840, 4320, 4620);
     forms::Font courier;
     courier.name = "Courier New";
     courier.size = 8.5;
@@ -94,9 +94,9 @@ frmTable::frmTable(App& a) : forms::Form(*a.runtime, "frmTable"), app(a), cells_
 
     // The two boxes, each with a title in the caption colours.
     auto titled = [](controls::BevelContainer& box, forms::Label& title, const char* caption, int top, int height) {
-        box.move(5100, top, 3840, height);
+        box.move(4800, top, 4320, height);
         title.setContainer(&box);
-        title.move(15, 15, 3810, 255);
+        title.move(15, 15, 4290, 255);
         title.setCaption(caption);
         title.setBackColor(CaptionColour);
         title.setForeColor(CaptionText);
@@ -114,8 +114,8 @@ frmTable::frmTable(App& a) : forms::Form(*a.runtime, "frmTable"), app(a), cells_
     };
     // Width, height, spacing, padding, border: spinners 2, 3, 5, 6, 4 in two columns.
     struct SpinPlace { int index; const char* text; int left, top; };
-    for (const SpinPlace& p : {SpinPlace{2, "Width", 120, 360}, SpinPlace{3, "Height", 2040, 360},
-                               SpinPlace{5, "Cell Spacing", 120, 750}, SpinPlace{6, "Cell Padding", 2040, 750},
+    for (const SpinPlace& p : {SpinPlace{2, "Width", 120, 360}, SpinPlace{3, "Height", 2280, 360},
+                               SpinPlace{5, "Cell Spacing", 120, 750}, SpinPlace{6, "Cell Padding", 2280, 750},
                                SpinPlace{4, "Border Width", 120, 1140}}) {
         caption(bvcTable, p.text, p.left, p.top, 1020);
         controls::Spin& s = spnSpin.load(p.index);
@@ -128,23 +128,23 @@ frmTable::frmTable(App& a) : forms::Form(*a.runtime, "frmTable"), app(a), cells_
         caption(box, text, 120, top, 1380);
         forms::TextBox& t = txtColor.load(i);
         t.setContainer(&box);
-        t.move(1560, top, 1320, 315);
+        t.move(1560, top, 1800, 315);
         forms::PictureBox& swatch = picColor.load(i);
         swatch.setContainer(&box);
-        swatch.move(2940, top, 315, 315);
+        swatch.move(3420, top, 315, 315);
         swatch.setBackColor(0xFFFFFF);
         forms::CommandButton& b = cmdColor.load(i);
         b.setContainer(&box);
         b.setCaption("...");
         b.setToolTipText(std::string("Choose the ") + text);
-        b.move(3300, top, 420, 315);
+        b.move(3780, top, 420, 315);
     };
     colourRow(1, bvcTable, "Border Color", 1530);
     colourRow(0, bvcTable, "Background Color", 1920);
 
     caption(bvcCell, "Align", 120, 360, 1380);
     cboAlign.setContainer(&bvcCell);
-    cboAlign.move(1560, 360, 2160, 315);
+    cboAlign.move(1560, 360, 2640, 315);
     for (const char* e : {"left", "middle", "right", " "}) cboAlign.AddItem(e);
     colourRow(2, bvcCell, "Border Color", 750);
     colourRow(3, bvcCell, "Background Color", 1140);
@@ -152,25 +152,25 @@ frmTable::frmTable(App& a) : forms::Form(*a.runtime, "frmTable"), app(a), cells_
     lblAttribute.setCaption("Free form Attributes ");
     lblAttribute.move(120, 1560, 1440, 255);
     txtAttribute.setContainer(&bvcCell);
-    txtAttribute.move(1560, 1530, 2160, 315);
+    txtAttribute.move(1560, 1530, 2640, 315);
     lblText.setContainer(&bvcCell);
     lblText.setCaption("Content");
     lblText.move(120, 1950, 1380, 255);
     txtText.setContainer(&bvcCell);
-    txtText.move(1560, 1920, 1680, 315);
+    txtText.move(1560, 1920, 2160, 315);
     cmdImage.setContainer(&bvcCell);
     cmdImage.setCaption("...");
     cmdImage.setToolTipText("Choose an image from the gallery");
-    cmdImage.move(3300, 1920, 420, 315);
+    cmdImage.move(3780, 1920, 420, 315);
     lblHint.setContainer(&bvcCell);
     lblHint.setCaption("Place images and text here");
-    lblHint.move(1560, 2280, 2160, 255);
+    lblHint.move(1560, 2280, 2640, 255);
 
     const char* buttons[] = {"Cool!", "No Way!"};
     for (int i = 0; i < 2; ++i) {
         forms::CommandButton& b = cmdAction.load(i);
         b.setCaption(buttons[i]);
-        b.move(6420 + i * 1320, 5880, 1200, 375);
+        b.move(6600 + i * 1320, 5880, 1200, 375);
         b.onClick = [this, i] { cmdAction_Click(i); };
     }
     cmdAction(1).setCancel(true);
