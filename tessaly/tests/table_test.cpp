@@ -38,6 +38,18 @@ protected:
     }
 };
 
+TEST_F(TableTest, TheTableMonikerOpensItToo) {
+    newDocument();
+    bool shown = false;
+    user().onModal<ui::frmTable>([&](ui::frmTable& t) {
+        shown = true;
+        user().click(t.cmdAction(1));
+    });
+    main->ProcessCommand("table");
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(pending().empty());
+}
+
 TEST_F(TableTest, ItOpensWithAFourByFourGridAndTheFirstTickBuildsThePreview) {
     newDocument();
     open([&](ui::frmTable& t) {
