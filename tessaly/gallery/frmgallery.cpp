@@ -8,6 +8,7 @@
 #include "tessaly/core/modforms.h"
 #include "tessaly/core/modmain.h"
 #include "tessaly/core/utilities.h"
+#include "tessaly/dialogs/dialogkit.h"
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
 #include "tessaly/sidepanel/filebrowser.h"
@@ -24,12 +25,7 @@ enum Button { Insert = 0, Cancel = 1, Back = 2, Next = 3 };
 } // namespace
 
 frmGallery::frmGallery(App& a) : forms::Form(*a.runtime, "frmGallery"), app(a) {
-    setCaption("Image Gallery");
-    move(0, 0, 8985, 5925);
-    setBorderStyle(3);
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
+    SetUpFixedDialog(*this, "Image Gallery", 8985, 5925);
 
     forms::Font small;
     small.name = "Arial";

@@ -6,6 +6,7 @@
 #include "tessaly/core/modforms.h"
 #include "tessaly/core/modmain.h"
 #include "tessaly/core/utilities.h"
+#include "tessaly/dialogs/dialogkit.h"
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
 #include "tessaly/gallery/frmgallery.h"
@@ -38,12 +39,7 @@ struct Hourglass {
 } // namespace
 
 frmTable::frmTable(App& a) : forms::Form(*a.runtime, "frmTable"), app(a), cells_(StoreRows * StoreCols) {
-    setCaption("Tables");
-    move(0, 0, 9360, 6795);
-    setBorderStyle(3);
-    minButton = false;
-    maxButton = false;
-    showInTaskbar = false;
+    SetUpFixedDialog(*this, "Tables", 9360, 6795);
 
     lblRows.setCaption("Rows");
     lblRows.move(120, 150, 600, 255);
