@@ -8,7 +8,7 @@
 namespace tessaly::testing {
 namespace {
 
-class TableScreens : public TessalyQtTest {};
+class TableScreens : public QtTessalyTest {};
 
 TEST_F(TableScreens, BothTabs) {
     auto& t = app->runtime->newForm<ui::frmTable>(*app);
