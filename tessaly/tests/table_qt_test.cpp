@@ -18,7 +18,7 @@ TEST_F(TableScreens, BothTabs) {
     EXPECT_EQ(t.grdTable.rows(), 4);
     t.spnSpin(4).setValue("1");
     t.spnSpin(2).setValue("80");
-    t.grdTable.userSelectRange(0, 0, 1, 2);
+    t.grdTable.userSelectBlock(0, 0, 1, 2);
     t.txtText.SetFocus();
     t.txtText.setText("Cell");
     t.cboAlign.setText("middle");
