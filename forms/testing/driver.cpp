@@ -301,13 +301,6 @@ void Driver::selectTab(SSTab& tabs, int page) {
     tabs.setTab(page);
 }
 
-void Driver::selectCells(Grid& grid, int r1, int c1, int r2, int c2) {
-    Runtime::EventScope scope(*rt_);
-    if (!reachable(grid, "select cells of")) return;
-    if (grid.canFocus() && grid.form().visible() && !grid.hasFocus()) rt_->setFocus(&grid);
-    grid.userSelectBlock(r1, c1, r2, c2);
-}
-
 void Driver::drag(Control& source, Control& target, int x, int y) {
     Runtime::EventScope scope(*rt_);
     if (!reachable(source, "drag") || !reachable(target, "drop on")) return;

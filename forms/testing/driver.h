@@ -83,8 +83,6 @@ public:
     void select(ListControl& list, int index);           // as a click on the item
     void selectTab(TabStrip& tabs, int index);           // 1-based
     void selectTab(SSTab& tabs, int page);               // 0-based, as a click on its tab
-    // A drag over a grid's cells from (r1, c1) to (r2, c2); the grid takes the focus first.
-    void selectCells(Grid& grid, int r1, int c1, int r2, int c2);
     void drag(Control& source, Control& target, int x = 0, int y = 0);
     void drop(const std::string& file, Control& target); // a file from the file manager
     // OLE drags from outside (text and/or files, with the effects the source allows) over or
