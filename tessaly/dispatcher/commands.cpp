@@ -189,7 +189,7 @@ const std::vector<CommandRow>& CommandTable() {
         }));
         t.push_back(row("miScriptInsert", Needs::Nothing, [](App& a, P) {
             forms::Control* active = mainOf(a).activeControl();
-            if (active && (active->name() == "JavaView" || active->name() == "VBView")) InsertScript(a, active->name());
+            if (active && (active->name() == "JavaView" || active->name() == "VBView")) InsertScript(a, SelectedScriptId(a, active->name()));
         }));
         t.push_back(row("miScriptOpen", Needs::Nothing, [](App& a, P) {
             ui::frmMain& m = mainOf(a);

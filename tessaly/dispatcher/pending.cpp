@@ -14,8 +14,10 @@ namespace {
 void note(App& app, const std::string& call) { app.modDispatch.pendingCalls.push_back(call); }
 } // namespace
 
-void InsertResourceItem(App& app, int id) { note(app, "InsertResourceItem(" + std::to_string(id) + ")"); }
-void InsertScript(App& app, const std::string& list) { note(app, "InsertScript(" + list + ")"); }
+int SelectedScriptId(App& app, const std::string& list) {
+    note(app, "SelectedScriptId(" + list + ")");
+    return 0;
+}
 std::string SelectedCGIFile(App&) { return {}; }
 void ShowDialog(App& app, const std::string& formName) {
     if (formName == "frmPreference") return ShowPreferences(app);
@@ -26,9 +28,8 @@ void ShowDialog(App& app, const std::string& formName) {
 const std::vector<std::string>& PendingTools() {
     static const std::vector<std::string> tools = [] {
         std::vector<std::string> t = {
-            // dialogs and scripts
+            // scripts
             "miScriptInsert", "miNewCGIForm", "miScriptOpen"};
-        for (int i = 1; i <= 12; ++i) t.push_back("miHotStuff" + std::to_string(i));
         return t;
     }();
     return tools;

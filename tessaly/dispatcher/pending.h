@@ -9,6 +9,7 @@
 #include "tessaly/tags/clshtmltag.h"
 #include "tessaly/tags/modrtfmanipulate.h"
 #include "tessaly/tags/modtags.h"
+#include "tessaly/scripts/resources.h"
 
 namespace forms { class RichTextBox; }
 
@@ -16,10 +17,9 @@ namespace tessaly {
 
 class App;
 
-// Script library.
-void InsertResourceItem(App& app, int id);
-void InsertScript(App& app, const std::string& list);
-// The file of the selected row of the CGI list ("" until the list exists).
+// The script library's lists: the resource id of the selected row of "JavaView" or "VBView"
+// (0 until the lists exist), and the file of the selected row of the CGI list ("" until then).
+int SelectedScriptId(App& app, const std::string& list);
 std::string SelectedCGIFile(App& app);
 // The modal dialogs of later work, by form name ("frmLists").
 void ShowDialog(App& app, const std::string& formName);

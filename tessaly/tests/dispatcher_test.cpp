@@ -36,7 +36,6 @@ TEST_F(DispatcherTest, EveryRoutineKeyReachesItsRoutine) {
         {"miTextSize8", {}, {}},
         {"noSuchKey", {}, {}},
         {"miReplace", {}, {}},
-        {"miHotStuff", std::string("307"), {"InsertResourceItem(307)"}},
         {"miHotStuff", {}, {}},
     };
     newDocument();
@@ -160,11 +159,12 @@ TEST_F(DispatcherTest, RefreshTagsAsksToTurnColouringOn) {
 }
 
 TEST_F(DispatcherTest, TheBarsClickHandlerCarriesOutItsOwnTools) {
-    // "miHotStuff12" reaches the snippet routine with 312.
+    // "miHotStuff12" reaches the snippet routine, which finds no document yet.
     bar::Tool& hot = bar().tool("miHotStuff12");
-    pending().clear();
+    user().answerMsgBox(mb::OK);
     bar().onToolClick(hot);
-    EXPECT_EQ(pending(), std::vector<std::string>{"InsertResourceItem(312)"});
+    ASSERT_FALSE(user().messages().empty());
+    EXPECT_EQ(user().messages().back().prompt, "There is no active editor open.");
 
     // Window-list entries find their window by the caption after the first blank.
     const std::string a = file("my page.htm", "A"), b = file("other page.htm", "B");

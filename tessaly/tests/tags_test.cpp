@@ -244,10 +244,8 @@ TEST_F(TagsTest, TheMonikersThatAreNoEntries) {
         {"form", "ab", {}},
         {"Form", "ab", {}},
         // "href", "quickstart", "Comment" and "hr" open their dialogs (dialogs_test.cpp,
-        // tagdialogs_test.cpp), "table" the table builder (table_test.cpp).
-        {"HotStyleFont", "ab", {"InsertResourceItem(301)"}},
-        {"hotframe", "ab", {"InsertResourceItem(306)"}},
-        {"hottwobackground", "ab", {"InsertResourceItem(312)"}},
+        // tagdialogs_test.cpp), "table" the table builder (table_test.cpp); the snippet monikers
+        // insert their samples (scripts tests).
         {"no such entry", "ab", {}},
     };
     ui::frmEditor& doc = newDocument();
