@@ -109,6 +109,10 @@ public:
     int helpContextID() const { return helpContextID_; }
     void setHelpContextID(int id) { helpContextID_ = id; }
     int mousePointer() const { return mousePointer_; }
+    // Whether the window system's own context menu (Copy, Paste...) shows on the right button;
+    // off for a control whose MouseDown shows a pop-up of the program's.
+    bool builtInContextMenu() const { return builtInContextMenu_; }
+    void setBuiltInContextMenu(bool on) { builtInContextMenu_ = on; }
     void setMousePointer(int p) { mousePointer_ = p; notify(Prop::Other); }
     // A hidden holder of text that is never shown (a page read only to be scanned): backends give
     // it no view, so filling it with a large text costs no layout. Set before the form loads.
@@ -195,6 +199,7 @@ private:
     bool tabStop_ = true, drawsOwnTip_ = false;
     int helpContextID_ = 0;
     int mousePointer_ = 0;
+    bool builtInContextMenu_ = true;
     bool viewless_ = false;
     int oleDragMode_ = 0;
     Font font_;

@@ -5,6 +5,10 @@
 
 namespace forms {
 
+int Backend::textHeight(const Font& font, const std::string&) {
+    return static_cast<int>(font.size * 20 * 1.18 + 0.5);
+}
+
 Runtime::Runtime(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) { backend_->attach(*this); }
 
 Runtime::~Runtime() {

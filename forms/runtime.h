@@ -72,6 +72,9 @@ public:
     virtual void setClipboardText(const std::string&) = 0;
     virtual ScreenInfo screen() { return {}; }
     virtual std::vector<std::string> screenFonts() { return {}; }
+    // The height of one line of the text in the font, in twips (TextHeight). Without a window
+    // system: the usual line height of the font's size, 195 twips for 8.25 points.
+    virtual int textHeight(const Font& font, const std::string& text);
     virtual void focusChanged(Control*) {}
     virtual void mousePointerChanged(int) {}
     // The system's warning sound.
@@ -117,6 +120,7 @@ public:
     void clearClipboard() { backend_->setClipboardText({}); }
     ScreenInfo screen() { return backend_->screen(); }
     std::vector<std::string> screenFonts() { return backend_->screenFonts(); }
+    int textHeight(const Font& font, const std::string& text) { return backend_->textHeight(font, text); }
     int mousePointer() const { return mousePointer_; }
     void setMousePointer(int p) { mousePointer_ = p; backend_->mousePointerChanged(p); }
     void DoEvents() { backend_->doEvents(); collect(); }

@@ -91,6 +91,14 @@ struct ModTags {
     std::function<void(App&, FontChoice&, FontDialogUse)> fontDialog;
 };
 
+// ModResources: the resource id of each row of the JavaScript and VBScript lists, and the full
+// path of each row's script of the CGI list.
+struct ModResources {
+    std::vector<short> giJavaScriptIds;
+    std::vector<short> giVBScriptIds;
+    std::vector<std::string> gsCGIScriptPaths;
+};
+
 // The dispatcher's module flag: set by "miReplace", read by the document windows.
 struct ModDispatch {
     bool gbFindActive = false;
@@ -136,6 +144,7 @@ public:
     ModTags modTags;
     ModBrowser modBrowser;
     ModSpellCheck modSpellCheck;
+    ModResources modResources;
 
     // Set when an error box was answered Abort: the program ends at once, nothing more runs and
     // nothing is saved.

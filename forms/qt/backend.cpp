@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -378,6 +379,10 @@ std::vector<std::string> QtBackend::screenFonts() {
     std::vector<std::string> out;
     for (const QString& f : QFontDatabase::families()) out.push_back(us(f));
     return out;
+}
+
+int QtBackend::textHeight(const Font& font, const std::string&) {
+    return QFontMetrics(toQFont(font)).height() * screen().twipsPerPixelY;
 }
 
 void QtBackend::focusChanged(Control* c) {

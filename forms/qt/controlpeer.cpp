@@ -395,6 +395,10 @@ bool ControlPeerBase::eventFilter(QObject* o, QEvent* e) {
         // The program shows this tip in a box of its own.
         if (c_.drawsOwnTip()) return true;
         break;
+    case QEvent::ContextMenu:
+        // A control that shows a pop-up of its own on the right button has no built-in menu.
+        if (!c_.builtInContextMenu()) return true;
+        break;
     case QEvent::MouseButtonDblClick:
         if (clicksByMouse(c_)) {
             Control* c = &c_;

@@ -246,6 +246,7 @@ public:
     void setClipboardText(const std::string& s) override;
     ScreenInfo screen() override;
     std::vector<std::string> screenFonts() override;
+    int textHeight(const Font& font, const std::string& text) override;
     void focusChanged(Control* c) override;
     void mousePointerChanged(int p) override;
     void beep() override;

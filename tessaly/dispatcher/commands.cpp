@@ -16,6 +16,8 @@
 #include "tessaly/menus/modmenus.h"
 #include "tessaly/spell/frmspelling.h"
 #include "tessaly/table/frmtable.h"
+#include "tessaly/scripts/resources.h"
+#include "tessaly/scripts/scriptlists.h"
 #include "tessaly/ui/frmmain.h"
 
 namespace tessaly {

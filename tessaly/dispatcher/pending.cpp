@@ -14,11 +14,6 @@ namespace {
 void note(App& app, const std::string& call) { app.modDispatch.pendingCalls.push_back(call); }
 } // namespace
 
-int SelectedScriptId(App& app, const std::string& list) {
-    note(app, "SelectedScriptId(" + list + ")");
-    return 0;
-}
-std::string SelectedCGIFile(App&) { return {}; }
 void ShowDialog(App& app, const std::string& formName) {
     if (formName == "frmPreference") return ShowPreferences(app);
     if (dialogs::ShowTagDialog(app, formName) || info::ShowInfoWindow(app, formName)) return;
@@ -26,12 +21,7 @@ void ShowDialog(App& app, const std::string& formName) {
 }
 
 const std::vector<std::string>& PendingTools() {
-    static const std::vector<std::string> tools = [] {
-        std::vector<std::string> t = {
-            // scripts
-            "miScriptInsert", "miNewCGIForm", "miScriptOpen"};
-        return t;
-    }();
+    static const std::vector<std::string> tools;   // every command is built
     return tools;
 }
 

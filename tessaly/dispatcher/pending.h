@@ -9,7 +9,6 @@
 #include "tessaly/tags/clshtmltag.h"
 #include "tessaly/tags/modrtfmanipulate.h"
 #include "tessaly/tags/modtags.h"
-#include "tessaly/scripts/resources.h"
 
 namespace forms { class RichTextBox; }
 
@@ -17,11 +16,7 @@ namespace tessaly {
 
 class App;
 
-// The script library's lists: the resource id of the selected row of "JavaView" or "VBView"
-// (0 until the lists exist), and the file of the selected row of the CGI list ("" until then).
-int SelectedScriptId(App& app, const std::string& list);
-std::string SelectedCGIFile(App& app);
-// The modal dialogs of later work, by form name ("frmLists").
+// The modal dialogs of later work, by form name.
 void ShowDialog(App& app, const std::string& formName);
 
 // The tools whose commands are not built yet; they stay disabled.

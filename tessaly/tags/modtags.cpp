@@ -14,6 +14,7 @@
 #include "tessaly/dispatcher/pending.h"
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
+#include "tessaly/scripts/resources.h"
 #include "tessaly/tags/clshtmltag.h"
 #include "tessaly/tags/dialoghooks.h"
 #include "tessaly/tags/modrtfmanipulate.h"

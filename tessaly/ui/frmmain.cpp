@@ -15,6 +15,7 @@
 #include "tessaly/documents/filemanagement.h"
 #include "tessaly/documents/frmeditor.h"
 #include "tessaly/menus/modmenus.h"
+#include "tessaly/scripts/scriptlists.h"
 #include "tessaly/sidepanel/filebrowser.h"
 #include "tessaly/ui/frmsplash.h"
 
@@ -63,6 +64,9 @@ frmMain::frmMain(App& a) : forms::MDIForm(*a.runtime, "frmMain"), app(a) {
 
     tmrEvent.setInterval(1200);
     tmrEvent.setEnabled(false);
+    tmrEvent.onTimer = [this] { tmrEvent_Timer(); };
+    txtPreview.setBuiltInContextMenu(false);
+    txtPreview.onMouseDown = [this](int button, int, int, int) { txtPreview_MouseDown(button); };
 
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
@@ -286,6 +290,23 @@ void frmMain::ActiveBar1_MenuItemEnter(bar::Tool& tool) {
 
 void frmMain::ActiveBar1_MenuItemExit(bar::Tool&) {
     base::tryStep([&] { lblStatus(0).setCaption(""); });
+}
+
+// One tick after "Open in New Window": the timer stops and the chosen script opens.
+void frmMain::tmrEvent_Timer() {
+    tmrEvent.setEnabled(false);
+    OpenScriptInNewWindow(app);
+}
+
+// The preview box's own pop-up of the bar in place of the box's built-in menu.
+void frmMain::txtPreview_MouseDown(int button) {
+    if (button != forms::mouse::Right) return;
+    base::tryStep([&] {
+        txtPreview.setEnabled(false);
+        txtPreview.setEnabled(true);
+        txtPreview.SetFocus();
+    });
+    base::tryStep([&] { ActiveBar1.band("mnuPrintPrevWinPopup").PopupMenu(); });
 }
 
 } // namespace tessaly::ui

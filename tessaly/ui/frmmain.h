@@ -60,6 +60,8 @@ public:
     void ActiveBar1_BandOpen(bar::Band& band);
     void ActiveBar1_MenuItemEnter(bar::Tool& tool);
     void ActiveBar1_MenuItemExit(bar::Tool& tool);
+    void tmrEvent_Timer();
+    void txtPreview_MouseDown(int button);
 
 private:
     void LoadTheForm();
