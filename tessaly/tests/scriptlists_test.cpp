@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <filesystem>
 #include "base/tests/faultchild.h"
+#include "tessaly/browser/formdesigner.h"
+#include "tessaly/dialogs/frmquickstart.h"
 #include "tessaly/scripts/resources.h"
 #include "tessaly/scripts/scriptlists.h"
 #include "tessaly/tests/documents_fixture.h"
@@ -129,10 +131,17 @@ TEST_F(ScriptListsTest, TheCGIListTakesThePerlFilesOfEachSubFolder) {
     user().select(cgiView(), 2);
     EXPECT_EQ(preview.text(), "No 'readme.txt' file available for this script.");
 
-    // "New Form for this CGI Script" hands over the file name alone.
-    pending().clear();
+    // "New Form for this CGI Script" hands the form designer the file name alone.
+    newDocument();
+    user().focus(cgiView());
+    bool designed = false;
+    user().onModal<ui::frmFormDesigner>([&](ui::frmFormDesigner& f) {
+        designed = true;
+        EXPECT_EQ(f.txtAction.text(), "/cgi-bin/c.pl");
+        user().click(f.cmdAction(1));
+    });
     main->ProcessCommand("miNewCGIForm");
-    EXPECT_EQ(pending(), std::vector<std::string>{"LaunchFormDes(c.pl)"});
+    EXPECT_TRUE(designed);
 
     // Without "CGI-BIN" the list is empty.
     fs::remove_all(cgiBin());
@@ -186,7 +195,15 @@ TEST_F(ScriptListsTest, OpenInNewWindowWaitsForTheTimerThenOpensTheSample) {
     for (bool quickStart : {false, true}) {
         SCOPED_TRACE(quickStart);
         app->modMain.gbQuickStartOnNew = quickStart;
-        pending().clear();
+        int asked = 0;
+        if (quickStart)
+            user().onModal<ui::frmQuickStart>([&](ui::frmQuickStart& q) {
+                // The new document is still empty when the quick start shows.
+                ++asked;
+                ASSERT_NE(ActiveDocument(*app), nullptr);
+                EXPECT_EQ(ActiveDocument(*app)->txtEditor.text(), "");
+                user().click(q.cmdAction(1));
+            });
         user().focus(javaView());
         user().select(javaView(), 3);
         const std::size_t windows = app->modFileManagement.gEditors.size();
@@ -200,7 +217,7 @@ TEST_F(ScriptListsTest, OpenInNewWindowWaitsForTheTimerThenOpensTheSample) {
         ui::frmEditor* doc = ActiveDocument(*app);
         ASSERT_NE(doc, nullptr);
         EXPECT_EQ(doc->txtEditor.text(), storedText(104));
-        EXPECT_EQ(pending(), quickStart ? std::vector<std::string>{"frmQuickStart.Show(1)"} : std::vector<std::string>{});
+        EXPECT_EQ(asked, quickStart ? 1 : 0);
         // One tick only.
         user().advance(5000);
         EXPECT_EQ(app->modFileManagement.gEditors.size(), windows + 1);
