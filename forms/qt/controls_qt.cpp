@@ -537,6 +537,15 @@ public:
             ListBox* c = &m();
             user([c] { c->userDblClick(); });
         });
+        // The row at the top follows the user's scrolling (TopIndex tells where a click landed).
+        QObject::connect(l->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            if (syncing_) return;
+            const int top = std::max(0, w()->indexAt(QPoint(1, 1)).row());
+            if (top != m().topIndex()) {
+                SyncGuard g(syncing_);
+                m().setTopIndex(top);
+            }
+        });
         start(l);
     }
 protected:

@@ -9,21 +9,15 @@
 #include "tessaly/dialogs/frmquickstart.h"
 #include "tessaly/scripts/resources.h"
 #include "tessaly/scripts/scriptlists.h"
-#include "tessaly/tests/documents_fixture.h"
+#include "tessaly/tests/scripts_fixture.h"
 
 namespace tessaly {
 namespace {
 
 using testing::DocumentsTest;
-using testing::readFile;
+using testing::storedText;
 using testing::writeFile;
-namespace mb = forms::mb;
 namespace fs = std::filesystem;
-
-std::string storedText(int id) {
-    std::string_view bytes = scripts::LoadResData(id, "TEXT");
-    return std::string(bytes.substr(0, bytes.find('\0')));
-}
 
 class ScriptListsTest : public DocumentsTest {
 protected:

@@ -7,23 +7,17 @@
 #include <set>
 #include "base/tests/faultchild.h"
 #include "tessaly/scripts/resources.h"
-#include "tessaly/tests/documents_fixture.h"
+#include "tessaly/tests/scripts_fixture.h"
 
 namespace tessaly {
 namespace {
 
 using testing::DocumentsTest;
-using testing::readFile;
+using testing::storedText;
 using testing::writeFile;
 namespace mb = forms::mb;
 namespace fs = std::filesystem;
 constexpr forms::Color Blue = 0xFF0000;
-
-// The stored text of a resource without its padding.
-std::string storedText(int id) {
-    std::string_view bytes = scripts::LoadResData(id, "TEXT");
-    return std::string(bytes.substr(0, bytes.find('\0')));
-}
 
 std::vector<int> sampleIds() {
     std::vector<int> ids;
@@ -123,7 +117,7 @@ TEST_F(ScriptsTest, EachSampleInsertsExactlyItsStoredTextAtTheCaretAndLeavesTheT
         EXPECT_EQ(doc.txtEditor.text(), "<P>before</P>" + storedText(id) + "<P>after</P>");
         // "~tmp.tmp" holds the resource as stored, padding included.
         ASSERT_TRUE(tempFileExists());
-        EXPECT_EQ(readFile(tempFile()), std::string(scripts::LoadResData(id, "TEXT")));
+        EXPECT_EQ(testing::readFile(tempFile()), std::string(scripts::LoadResData(id, "TEXT")));
     }
     EXPECT_TRUE(user().messages().empty());
 }
