@@ -191,7 +191,8 @@ const std::vector<CommandRow>& CommandTable() {
         }));
         t.push_back(row("miScriptInsert", Needs::Nothing, [](App& a, P) {
             forms::Control* active = mainOf(a).activeControl();
-            if (active && (active->name() == "JavaView" || active->name() == "VBView")) InsertScript(a, SelectedScriptId(a, active->name()));
+            if (active && (active->name() == "JavaView" || active->name() == "VBView"))
+                if (const int id = SelectedScriptId(a, active->name())) InsertScript(a, id);
         }));
         t.push_back(row("miScriptOpen", Needs::Nothing, [](App& a, P) {
             ui::frmMain& m = mainOf(a);

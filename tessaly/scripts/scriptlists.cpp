@@ -7,7 +7,9 @@
 #include "base/textfile.h"
 #include "forms/controls.h"
 #include "tessaly/app.h"
+#include "tessaly/core/modforms.h"
 #include "tessaly/documents/filemanagement.h"
+#include "tessaly/documents/frmeditor.h"
 #include "tessaly/scripts/resources.h"
 #include "tessaly/ui/frmmain.h"
 
@@ -114,8 +116,8 @@ void PreviewCGIReadme(App& app, const std::string& scriptPath) {
 }
 
 void SelectListItemAtY(App& app, forms::ListBox& list, int y, const forms::Control& measure) {
+    base::tryStep([&] { list.SetFocus(); });
     base::tryStep([&] {
-        list.SetFocus();
         const int rowHeight = std::max(1, app.runtime->textHeight(measure.font(), "A "));
         const int row = y / rowHeight + list.topIndex();
         if (y >= 0 && row <= list.listCount() - 1) list.setListIndex(row);
@@ -135,8 +137,12 @@ void WireScriptLists(App& app, forms::ListBox& javaView, forms::ListBox& vbView,
     App* a = &app;
     const forms::Control* m = &measure;
     for (forms::ListBox* list : {&javaView, &vbView}) {
-        list->onClick = [a, list] { PreviewScript(*a, ScriptIdOfRow(*a, *list, list->listIndex())); };
-        list->onDblClick = [a, list] { InsertScript(*a, ScriptIdOfRow(*a, *list, list->listIndex())); };
+        list->onClick = [a, list] {
+            if (const int id = ScriptIdOfRow(*a, *list, list->listIndex())) PreviewScript(*a, id);
+        };
+        list->onDblClick = [a, list] {
+            if (const int id = ScriptIdOfRow(*a, *list, list->listIndex())) InsertScript(*a, id);
+        };
         list->onMouseDown = [a, list, m](int button, int, int, int y) { showScriptsPopup(*a, *list, button, y, *m); };
     }
     forms::ListBox* cgi = &cgiView;

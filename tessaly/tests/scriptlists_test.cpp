@@ -25,6 +25,12 @@ protected:
     forms::ListBox& vbView() { return *ScriptList(*app, "VBView"); }
     forms::ListBox& cgiView() { return *ScriptList(*app, "CGIView"); }
     std::string cgiBin() { return programFolder() + "CGI-BIN/"; }
+    // The user chooses the list's tab of the side panel (where there is one).
+    forms::ListBox& shown(forms::ListBox& list) {
+        if (auto* tabs = dynamic_cast<forms::SSTab*>(main->findControl("SSTabBrowser")))
+            tabs->setTab(list.name() == "JavaView" ? 1 : list.name() == "VBView" ? 2 : 3);
+        return list;
+    }
     // Until the side panel carries them: the lists on the main window, as the panel will have them.
     std::unique_ptr<forms::ListBox> java_, vb_, cgi_;
     std::unique_ptr<forms::PictureBox> icon_;
@@ -86,16 +92,16 @@ TEST_F(ScriptListsTest, EachRowInsertsItsOwnSample) {
             SCOPED_TRACE(id);
             doc.txtEditor.setText("<HTML></HTML>");
             user().selectText(doc.txtEditor, 6, 0);
-            user().focus(*list);
-            user().select(*list, row);
+            user().focus(shown(*list));
+            user().select(shown(*list), row);
             main->ProcessCommand("miScriptInsert");
             EXPECT_EQ(doc.txtEditor.text(), "<HTML>" + storedText(id) + "</HTML>");
         }
     }
     // Not from the CGI list.
     doc.txtEditor.setText("x");
-    user().focus(cgiView());
-    user().select(cgiView(), 0);
+    user().focus(shown(cgiView()));
+    user().select(shown(cgiView()), 0);
     main->ProcessCommand("miScriptInsert");
     EXPECT_EQ(doc.txtEditor.text(), "x");
     EXPECT_TRUE(user().messages().empty());
@@ -119,15 +125,15 @@ TEST_F(ScriptListsTest, TheCGIListTakesThePerlFilesOfEachSubFolder) {
     // A click previews the folder's readme with the caret at its start.
     forms::TextBox& preview = main->txtPreview;
     preview.setText("old");
-    user().select(cgiView(), 1);
+    user().select(shown(cgiView()), 1);
     EXPECT_EQ(preview.text(), "Alpha scripts\r\nline two\r\n");
     EXPECT_EQ(preview.selStart(), 0u);
-    user().select(cgiView(), 2);
+    user().select(shown(cgiView()), 2);
     EXPECT_EQ(preview.text(), "No 'readme.txt' file available for this script.");
 
     // "New Form for this CGI Script" hands the form designer the file name alone.
     newDocument();
-    user().focus(cgiView());
+    user().focus(shown(cgiView()));
     bool designed = false;
     user().onModal<ui::frmFormDesigner>([&](ui::frmFormDesigner& f) {
         designed = true;
@@ -160,10 +166,10 @@ TEST_F(ScriptListsTest, AFolderThatCannotBeReadEndsTheCGIList) {
 }
 
 TEST_F(ScriptListsTest, AClickPreviewsTheSampleAndLeavesTheTemporaryFile) {
-    user().select(vbView(), 6);
+    user().select(shown(vbView()), 6);
     EXPECT_EQ(main->txtPreview.text(), storedText(207));
     EXPECT_TRUE(fs::exists(programFolder() + "~tmp.tmp"));
-    user().select(javaView(), 0);
+    user().select(shown(javaView()), 0);
     EXPECT_EQ(main->txtPreview.text(), storedText(101));
 }
 
@@ -171,6 +177,7 @@ TEST_F(ScriptListsTest, TheRowUnderTheMouse) {
     const forms::Control& measure = *main->findControl("picIcon");
     const int row = app->runtime->textHeight(measure.font(), "A ");
     ASSERT_GT(row, 0);
+    shown(javaView());
     javaView().setTopIndex(5);
     SelectListItemAtY(*app, javaView(), 2 * row + row / 2, measure);
     EXPECT_EQ(javaView().listIndex(), 7);
@@ -198,8 +205,8 @@ TEST_F(ScriptListsTest, OpenInNewWindowWaitsForTheTimerThenOpensTheSample) {
                 EXPECT_EQ(ActiveDocument(*app)->txtEditor.text(), "");
                 user().click(q.cmdAction(1));
             });
-        user().focus(javaView());
-        user().select(javaView(), 3);
+        user().focus(shown(javaView()));
+        user().select(shown(javaView()), 3);
         const std::size_t windows = app->modFileManagement.gEditors.size();
         main->ProcessCommand("miScriptOpen");
         EXPECT_TRUE(main->tmrEvent.enabled());
@@ -221,8 +228,8 @@ TEST_F(ScriptListsTest, OpenInNewWindowWaitsForTheTimerThenOpensTheSample) {
 TEST_F(ScriptListsTest, OpenInNewWindowOnACGIRowOpensTheScript) {
     makeCgiBin({{"guest/sign.pl", "#!/usr/bin/perl\nprint \"hello\";\n"}});
     LoadCGIScripts(*app, cgiView());
-    user().focus(cgiView());
-    user().select(cgiView(), 0);
+    user().focus(shown(cgiView()));
+    user().select(shown(cgiView()), 0);
     main->ProcessCommand("miScriptOpen");
     user().advance(1200);
     ui::frmEditor* doc = ActiveDocument(*app);

@@ -104,6 +104,7 @@ TEST_F(ScriptScreens, EachScriptTabWithAPreviewAndBothPopUps) {
     // The lists' pop-up over the JavaScript list, at the mouse.
     tabs->setTab(1);
     forms::ListBox& java = *ScriptList(*app, "JavaView");
+    java.setListIndex(4);
     QWidget* javaWidget = widgetNamed("frmMain", "JavaView");
     ASSERT_NE(javaWidget, nullptr);
     QCursor::setPos(javaWidget->mapToGlobal(QPoint(40, 50)));
