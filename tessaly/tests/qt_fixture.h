@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include "forms/qt/backend.h"
 #include "tessaly/tests/fixture.h"
+#include "tessaly/ui/frmmain.h"
 
 namespace tessaly::testing {
 
@@ -31,9 +32,21 @@ protected:
     void SetUp() override { app = QtProgram(tmp); }
     void TearDown() override { app.reset(); }
     std::string path(const std::string& file) { return std::string(TESSALY_SCREENS_DIR) + "/" + file; }
-    // Layouts that follow other layouts (the bar's rows) settle over a few rounds of events.
+    // The bar relays itself out after tools change; a window placed meanwhile would be given the
+    // bar's passing height.
     void settle() {
         for (int i = 0; i < 5; ++i) forms::qt::processEvents();
+    }
+    // Started without the quick start, the main window in its normal state at a fixed size.
+    ui::frmMain& startInAWindow() {
+        app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
+        app->start();
+        ui::frmMain& main = app->frmMain();
+        main.setWindowState(0);
+        main.move(0, 0, 12000, 9000);
+        // The bar tells the window its height before the documents take the room under it.
+        settle();
+        return main;
     }
 };
 

@@ -26,11 +26,6 @@ protected:
         EXPECT_GT(std::filesystem::file_size(p), 1000u) << p;
     }
     bar::CommandBar& bar() { return app->frmMain().ActiveBar1; }
-    // The bar relays itself out after tools change; a window placed meanwhile would be given the
-    // bar's passing height.
-    void settle() {
-        for (int i = 0; i < 5; ++i) forms::qt::processEvents();
-    }
     // Opening a menu re-enables tools, and the bar may rebuild its menus under the grab: a second
     // try finds them settled.
     bool grabMenu(const std::string& band, const std::string& file) {
@@ -39,17 +34,6 @@ protected:
             if (forms::qt::grabWithMenuOpen(bar(), band, path(file))) return true;
         }
         return false;
-    }
-    // Started without the quick start, the main window in its normal state at a fixed size.
-    ui::frmMain& startInAWindow() {
-        app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
-        app->start();
-        ui::frmMain& main = app->frmMain();
-        main.setWindowState(0);
-        main.move(0, 0, 12000, 9000);
-        // The bar tells the window its height before the documents take the room under it.
-        settle();
-        return main;
     }
     void shoot(forms::Form& form, const std::string& file) {
         forms::qt::processEvents();

@@ -28,25 +28,8 @@ QWidget* widgetNamed(const QString& window, const QString& name) {
     return nullptr;
 }
 
-class ScriptScreens : public ::testing::Test {
+class ScriptScreens : public QtTessalyTest {
 protected:
-    TempFolder tmp;
-    std::unique_ptr<App> app;
-    void SetUp() override { app = QtProgram(tmp); }
-    void TearDown() override { app.reset(); }
-    std::string path(const std::string& file) { return std::string(TESSALY_SCREENS_DIR) + "/" + file; }
-    void settle() {
-        for (int i = 0; i < 5; ++i) forms::qt::processEvents();
-    }
-    ui::frmMain& startInAWindow() {
-        app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
-        app->start();
-        ui::frmMain& main = app->frmMain();
-        main.setWindowState(0);
-        main.move(0, 0, 12000, 9000);
-        settle();
-        return main;
-    }
     void shoot(forms::Form& form, const std::string& file) {
         settle();
         ASSERT_TRUE(forms::qt::grab(form, path(file))) << file;
