@@ -34,6 +34,14 @@ protected:
     // Until the side panel carries them: the lists on the main window, as the panel will have them.
     std::unique_ptr<forms::ListBox> java_, vb_, cgi_;
     std::unique_ptr<forms::PictureBox> icon_;
+    // They go before the main window does.
+    void TearDown() override {
+        java_.reset();
+        vb_.reset();
+        cgi_.reset();
+        icon_.reset();
+        DocumentsTest::TearDown();
+    }
     void SetUp() override {
         DocumentsTest::SetUp();
         if (!ScriptList(*app, "JavaView")) {
