@@ -157,6 +157,41 @@ void WireScriptLists(App& app, forms::ListBox& javaView, forms::ListBox& vbView,
     cgi->onMouseDown = [a, cgi, m](int button, int, int, int y) { showScriptsPopup(*a, *cgi, button, y, *m); };
 }
 
+void WireScriptDrags(App& app, forms::ListBox& javaView, forms::ListBox& vbView, forms::ListBox& cgiView,
+                     bool& scriptDragging) {
+    App* a = &app;
+    bool* dragging = &scriptDragging;
+    for (forms::ListBox* list : {&javaView, &vbView}) {
+        list->setOLEDragMode(1);
+        // Only onto a document: without one the drag does not start.
+        list->onOLEStartDrag = [a, list, dragging](forms::DataObject& data, int& allowed) {
+            allowed = forms::dropeffect::None;
+            if (!IsEditorActive(*a)) return;
+            const int id = ScriptIdOfRow(*a, *list, list->listIndex());
+            if (!id) return;
+            const std::string text = GetResourceItemText(*a, id);
+            if (text.empty()) return;
+            data = forms::DataObject::ofText(text);
+            allowed = forms::dropeffect::Copy;
+            *dragging = true;
+        };
+        list->onOLECompleteDrag = [a, dragging](int) {
+            *dragging = false;
+            base::tryStep([&] {
+                if (forms::RichTextBox* box = ActiveEditor(*a)) box->SetFocus();
+            });
+        };
+    }
+    cgiView.setOLEDragMode(1);
+    cgiView.onOLEStartDrag = [a](forms::DataObject& data, int& allowed) {
+        allowed = forms::dropeffect::None;
+        const std::string path = selectedCGIPath(*a);
+        if (path.empty()) return;
+        data = forms::DataObject::ofText(path);
+        allowed = forms::dropeffect::Copy;
+    };
+}
+
 void OpenScriptInNewWindow(App& app) {
     base::tryStep([&] {
         forms::ListBox* list = activeList(app);

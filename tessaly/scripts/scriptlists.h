@@ -40,6 +40,11 @@ void SelectListItemAtY(App& app, forms::ListBox& list, int y, const forms::Contr
 void WireScriptLists(App& app, forms::ListBox& javaView, forms::ListBox& vbView, forms::ListBox& cgiView,
                      const forms::Control& measure);
 
+// Drags out of the lists: a sample's text (only while a document is active; `scriptDragging` is
+// set until the drag completes) or a CGI script's full path, for copying.
+void WireScriptDrags(App& app, forms::ListBox& javaView, forms::ListBox& vbView, forms::ListBox& cgiView,
+                     bool& scriptDragging);
+
 // "Open in New Window" after the timer: the selected CGI script in a new document, or a new
 // document holding the selected sample, by the main window's active list.
 void OpenScriptInNewWindow(App& app);

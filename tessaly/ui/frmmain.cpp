@@ -67,6 +67,8 @@ frmMain::frmMain(App& a) : forms::MDIForm(*a.runtime, "frmMain"), app(a) {
     tmrEvent.onTimer = [this] { tmrEvent_Timer(); };
     txtPreview.setBuiltInContextMenu(false);
     txtPreview.onMouseDown = [this](int button, int, int, int) { txtPreview_MouseDown(button); };
+    WireScriptLists(app, panel.JavaView, panel.VBView, panel.CGIView, panel.picIcon);
+    WireScriptDrags(app, panel.JavaView, panel.VBView, panel.CGIView, panel.bScriptDragging);
 
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
@@ -82,12 +84,14 @@ frmMain::frmMain(App& a) : forms::MDIForm(*a.runtime, "frmMain"), app(a) {
     ActiveBar1.onHeightChange = [this] { panel.LayoutPanel(); };
 }
 
-// Every step goes on past a failure. The script lists come with the script library.
+// Every step goes on past a failure.
 void frmMain::Form_Load() {
     ModMain& m = app.modMain;
     base::tryStep([&] { RestoreFormPlacement(app, *this, "MaxIfNotSet"); });
     if (windowState() != 1) base::tryStep([&] { panel.RestoreFileBrowserWidth(); });
     LoadTheForm();
+    base::tryStep([&] { LoadScriptLists(app, panel.JavaView, panel.VBView); });
+    base::tryStep([&] { LoadCGIScripts(app, panel.CGIView); });
     base::tryStep([&] { app.runtime->DoEvents(); });
     base::tryStep([&] { LoadToolbarLayout(app, m.gsAppPath + m.gsLastToolBarConfig + ".tb"); });
     base::tryStep([&] {
