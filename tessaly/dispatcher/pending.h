@@ -1,9 +1,7 @@
 #pragma once
-// Routines and dialogs the dispatcher calls that belong to work still to come (tags, colouring,
-// browser tests and programs, dialogs, scripts, find, spelling, info windows). Each keeps its
-// design name; until it is built a call only writes "Name(argument)" into
-// app.modDispatch.pendingCalls, and the tools that reach it stay disabled. Building one means
-// giving it its real body in its own module and taking its tools out of PendingTools().
+// The modal dialogs the dispatcher opens by form name, and the list of tools whose commands
+// are not built (empty now: every command of the bar has its routine). A name that no dialog
+// answers only writes "Name.Show(1)" into app.modDispatch.pendingCalls.
 #include <string>
 #include <vector>
 #include "tessaly/tags/clshtmltag.h"
@@ -16,7 +14,7 @@ namespace tessaly {
 
 class App;
 
-// The modal dialogs of later work, by form name.
+// Shows a fresh modal dialog by form name ("frmLists", "frmTips"...).
 void ShowDialog(App& app, const std::string& formName);
 
 // The tools whose commands are not built yet; they stay disabled.
