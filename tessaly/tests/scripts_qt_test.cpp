@@ -40,9 +40,10 @@ protected:
     QStringList shootWithPopup(const std::string& file, const std::function<void()>& open) {
         auto entries = std::make_shared<QStringList>();
         auto saved = std::make_shared<bool>(false);
-        QWidget* window = widgetNamed("frmMain", "");
         const QString target = QString::fromStdString(path(file));
-        QTimer::singleShot(400, [window, target, entries, saved] {
+        QTimer::singleShot(400, [target, entries, saved] {
+            // Looked up when the pop-up shows: the window's widget may have been made anew.
+            QWidget* window = widgetNamed("frmMain", "");
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!popup || !window) return;
             for (QAction* a : popup->actions())
