@@ -21,13 +21,10 @@
 namespace tessaly::testing {
 namespace {
 
-class DialogScreens : public ::testing::Test {
+class DialogScreens : public QtTessalyTest {
 protected:
-    TempFolder tmp;
-    std::unique_ptr<App> app;
-
     void SetUp() override {
-        app = QtProgram(tmp);
+        QtTessalyTest::SetUp();
         app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
         app->start();
         app->frmMain().ProcessCommand("miNew");
@@ -47,7 +44,7 @@ protected:
         for (int i = 0; i < 3; ++i) forms::qt::processEvents();
         EXPECT_EQ(forms::qt::clippedCaptions(form), std::vector<std::string>{}) << file;
         EXPECT_EQ(forms::qt::lowContrastCaptions(form), std::vector<std::string>{}) << file;
-        const std::string p = std::string(TESSALY_SCREENS_DIR) + "/" + file;
+        const std::string p = path(file);
         ASSERT_TRUE(forms::qt::grab(form, p)) << file;
         EXPECT_GT(std::filesystem::file_size(p), 1000u) << file;
     }

@@ -23,13 +23,10 @@
 namespace tessaly::testing {
 namespace {
 
-class FindSpellScreens : public ::testing::Test {
+class FindSpellScreens : public QtTessalyTest {
 protected:
-    TempFolder tmp;
-    std::unique_ptr<App> app;
-
     void SetUp() override {
-        app = QtProgram(tmp);
+        QtTessalyTest::SetUp();
         app->services->settings->SaveSetting(AppName, "General", "QuickStartOnNew", "False");
     }
     void TearDown() override {
@@ -37,7 +34,6 @@ protected:
         app.reset();
         forms::qt::processEvents();
     }
-    std::string path(const std::string& file) { return std::string(TESSALY_SCREENS_DIR) + "/" + file; }
     void settle() {
         for (int i = 0; i < 5; ++i) forms::qt::processEvents();
     }
