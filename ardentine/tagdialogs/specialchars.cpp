@@ -105,7 +105,7 @@ std::vector<Grid> makeGrids() {
     return grids;
 }
 
-// a <= p < b, or 0 < p < b for the first row or column.
+// Whether p lies in [a, b); the first row and column leave out the picture's edge itself.
 bool inRange(int p, int a, int b, bool first) { return (first ? p > a : p >= a) && p < b; }
 
 } // namespace
@@ -139,7 +139,7 @@ namespace ui {
 namespace {
 constexpr int PaletteHelp = 69;
 constexpr int Pages = 3;
-// Twips of one pixel on the designed screen.
+// Twips of one pixel, as the pictures' cell places are measured.
 constexpr int Twips = 15;
 } // namespace
 
@@ -206,7 +206,7 @@ void Vowels::TabStrip1_Click() {
 
 void Vowels::Picture_MouseUp(int grid, int x, int y) {
     const palette::Grid& g = palette::Grids()[static_cast<std::size_t>(grid)];
-    // Outside every cell the previous character stays chosen.
+    // A click between cells keeps the last chosen character, so it goes in again.
     if (const palette::Cell* cell = palette::HitCell(g, x / Twips, y / Twips))
         app.elementAttributes.CharacterToInsert = cell->inserts;
     tryStep([&] { Label2.setCaption("Character inserted!"); });

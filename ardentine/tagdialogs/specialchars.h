@@ -1,8 +1,8 @@
 #pragma once
 // The Special Characters palette (Vowels): three pictures of characters on the tabs "Vowels",
-// "Various" and "Math". A click on a character inserts its entity (or, for a Greek letter, the
-// Latin key of the letter in a Symbol-font FONT element) at the editor's caret, one undo copy per
-// click; the palette stays open until "&Close".
+// "Various" and "Math". Clicking a character puts its entity (a Greek letter goes in as its Latin
+// key inside a Symbol-font FONT element) at the editor's caret; each click can be undone on its
+// own. The window stays up while the user clicks, until "&Close".
 #include <string>
 #include <vector>
 #include "forms/runtime.h"
@@ -33,9 +33,9 @@ struct Grid {
 
 // The three grids: Vowels, Various, Math.
 const std::vector<Grid>& Grids();
-// The cell under a point of a picture (pixels from its top left corner): a range from a to b
-// holds a <= p < b, except that the first row and the first column take p > 0. Rows are tested
-// from the top, cells from the left, the first match wins. Null outside every cell.
+// The cell under a point of a picture, in pixels from its top left corner, or null when the
+// point is in no cell. Each edge belongs to the cell after it; the picture's own edge (x or y 0)
+// belongs to none. The topmost row and then the leftmost cell that hold the point are taken.
 const Cell* HitCell(const Grid& grid, int x, int y);
 
 } // namespace palette

@@ -1,7 +1,7 @@
 // The special-character palette and the Web Wizard in real Qt windows (offscreen), shown
 // modeless for their pictures: the three palette pages, with every character's ink checked to lie
-// inside its cell of the hit tables as drawn on screen, a real mouse click on a character, and
-// the wizard's eight screens.
+// inside the cell that a click there chooses, a real mouse click on a character, and the
+// wizard's eight screens.
 #include "qt_dialog_fixture.h"
 
 #include <QImage>
@@ -70,8 +70,8 @@ TEST(QtSpecialCharacters, EachPageShowsItsCharactersInsideTheirCells) {
         const QImage shown = w->grab().toImage();
         ASSERT_EQ(shown.width(), grid.width);
         ASSERT_EQ(shown.height(), grid.height);
-        // Every group of ink lies inside one cell that has a character, with the hit rules'
-        // edges; every such cell has ink.
+        // Every group of ink lies inside one cell that has a character, as HitCell sees the
+        // pixels; every such cell has ink.
         std::set<const palette::Cell*> inked;
         for (const Blob& b : blobs(shown)) {
             const palette::Cell* first = palette::HitCell(grid, b.left, b.top);

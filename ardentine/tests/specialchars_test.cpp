@@ -1,6 +1,6 @@
-// The special-character palette as a user clicks it: a hit table per picture with its edge
-// pixels (what each click inserts at the caret), then the run of clicks (one after the other,
-// each replacing the undo copy, the beep and the label), the pages, help and closing.
+// The special-character palette as a user clicks it: per picture, clicks on and beside the cell
+// edges and what each puts at the caret; then several clicks in a row (each undone on its own,
+// the beep and the label), the pages, help and closing.
 #include "tagdialog_fixture.h"
 
 #include "ardentine/editor/tagcommands.h"
@@ -10,7 +10,7 @@ namespace ardentine::testing {
 namespace {
 
 constexpr int Px = 15;   // twips of one pixel
-// CharacterToInsert before each case, so "the previous character again" shows.
+// CharacterToInsert before each case, so a click between cells shows that it keeps the last one.
 const char* const Before = "<previous>";
 std::string symbol(const char* latin) { return std::string("<FONT FACE=\"Symbol\">") + latin + "</FONT>"; }
 
