@@ -18,10 +18,9 @@ namespace {
 
 bar::CommandBar& theBar(App& app) { return app.frmMain().ActiveBar1; }
 
-// Enables one tool by name; a layout without it leaves nothing to do. A tool whose command is
-// not built yet stays disabled.
+// Enables one tool by name; a layout without it leaves nothing to do.
 void enable(App& app, const std::string& name, bool flag) {
-    base::tryStep([&] { theBar(app).tool(name).setEnabled(flag && !IsPendingTool(name)); });
+    base::tryStep([&] { theBar(app).tool(name).setEnabled(flag); });
 }
 
 const std::vector<std::string>& tagTools() {
@@ -195,7 +194,6 @@ bool LoadToolbarLayout(App& app, const std::string& path) {
     base::tryStep([&] { b.LoadLayout(path, ""); });
     base::tryStep([&] { b.RecalcLayout(); });
     base::tryStep([&] { EnableEditorTools(app, IsEditorActive(app)); });
-    DisablePendingTools(app);
     return true;
 }
 

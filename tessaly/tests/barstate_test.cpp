@@ -4,7 +4,6 @@
 #include <filesystem>
 #include "base/strings.h"
 #include "tessaly/core/modmain.h"
-#include "tessaly/dispatcher/pending.h"
 #include "tessaly/menus/frmtoolbarconfig.h"
 #include "tessaly/menus/modmenus.h"
 #include "tessaly/tests/documents_fixture.h"
@@ -156,12 +155,6 @@ TEST_F(BarStateTest, ToolGroupsFollowTheEditor) {
     // Script tools: the CGI list is not there, so only "miScriptInsert" may come on.
     EnableScriptTools(*app, true);
     EXPECT_FALSE(bar().tool("miNewCGIForm").enabled());
-    // Tools whose commands are still to come stay off with a document.
-    for (const std::string& name : PendingTools()) {
-        if (bar::Tool* t = bar().findTool(name)) {
-            EXPECT_FALSE(t->enabled()) << name;
-        }
-    }
     EXPECT_TRUE(bar().tool("miBold").enabled());
     EXPECT_TRUE(bar().tool("miFonts").enabled());
 }

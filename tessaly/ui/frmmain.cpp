@@ -112,7 +112,6 @@ void frmMain::Form_Load() {
         font.setVisible(true);
     });
     base::tryStep([&] { ActiveBar1.tool("miTestWithBrowser").setToolTipText("Test with Favorite Browser"); });
-    DisablePendingTools(app);
     base::tryStep([&] { ActiveBar1.RecalcLayout(); });
     base::tryStep([&] { StartUpdateCheck(app); });
 }
